@@ -1,0 +1,25 @@
+#pragma once
+// The display record: the platform and the world window, handed to everything that draws
+// or reads the pointer.
+#include "hypmath/build_real.h"
+#include "platform/platform.h"
+
+namespace gyro {
+
+// The rectangle of the complex plane mapped onto the whole screen.
+struct WorldWindow {
+  Real xmin = 0, xmax = 1, ymin = 0, ymax = 1;
+};
+
+struct Display {
+  explicit Display(Platform& platformIn) : platform(platformIn) {}
+  Platform& platform;
+  WorldWindow window;
+  // Driver-missing flag of the mouse layer: set before the presence check, cleared when
+  // the driver reset succeeds. While set, the layer never calls the driver.
+  bool mouseMissing = false;
+
+  Graphics& graphics() { return platform.graphics; }
+};
+
+}  // namespace gyro

@@ -1,0 +1,25 @@
+#pragma once
+// A title box and ten item boxes stacked below it.
+#include <array>
+#include <string>
+
+#include "display/text_box.h"
+
+namespace gyro {
+
+struct Menu {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::array<TextBox, 11> boxes;  // 0 the title, 1 to 10 the items
+};
+
+// items[0] is item 1.
+void BuildMenu(Display& display, int x, int y, int width, int itemFore, int itemBack,
+               const std::array<std::string, 10>& items, const std::string& title,
+               Menu& menu);
+void DrawMenu(Display& display, Menu& menu);
+void RefreshMenu(Display& display, int except, Menu& menu);
+void HideMenu(Display& display, Menu& menu);
+TextBox& MenuItem(int i, Menu& menu);
+
+}  // namespace gyro

@@ -1,0 +1,26 @@
+#pragma once
+// Mapping between world coordinates (the complex plane, y up) and screen pixels (y down).
+#include <cstdint>
+
+#include "display/display.h"
+#include "hypmath/build_types.h"
+
+namespace gyro {
+
+void SetWorldWindow(Display& display, Real ylow, Real yhigh, Real xcentre);
+
+// Pixels are signed 16-bit; values beyond that range are clamped to it.
+std::int16_t ScreenX(const Display& display, Real x);
+std::int16_t ScreenY(const Display& display, Real y);
+Real WorldX(const Display& display, int px);
+Real WorldY(const Display& display, int py);
+std::int16_t ScreenXOf(const Display& display, ExtComplex z);
+std::int16_t ScreenYOf(const Display& display, ExtComplex z);
+
+// The mouse pointer's position as a complex number (reads the pointer: two polls).
+ExtComplex PointerPosition(Display& display);
+// Strictly inside the unit circle, and strictly inside radius 0.99.
+bool PointerInDisk(Display& display);
+bool PointerWellInside(Display& display);
+
+}  // namespace gyro

@@ -1,0 +1,48 @@
+#pragma once
+// What presents the screen and delivers input: a real window (SDL2) for users, a script
+// for tests and the replay tools. The program never talks to a backend directly; the
+// services of Platform do.
+#include <string>
+
+#include "platform/framebuffer.h"
+#include "platform/keyboard_buffer.h"
+
+namespace gyro {
+
+struct PointerSample {
+  int x = 320;  // screen pixels, before the driver's travel limits
+  int y = 240;
+  bool left = false;
+  bool middle = false;
+  bool right = false;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called once by Platform before anything else.
+  virtual void Connect(const Framebuffer& screen, KeyboardBuffer& keys) = 0;
+
+  // Graphics mode: shows the screen. False, with a reason, when no screen can be shown.
+  virtual bool OpenScreen(std::string& reason) = 0;
+  virtual void CloseScreen() = 0;
+
+  // Whether a mouse driver is installed at all.
+  virtual bool MouseAttached() const = 0;
+
+  // One query of the input by the program. The backend takes in what happened (pushing
+  // keystrokes into the keyboard buffer), presents a changed frame, and may end the run
+  // by throwing ProgramStop (window closed, script used up).
+  virtual void Poll() = 0;
+
+  virtual PointerSample Pointer() const = 0;
+  virtual void WarpPointer(int x, int y) = 0;
+  // Whether the pointer is drawn over the presented frame (never into the framebuffer).
+  virtual void SetPointerShown(bool shown) = 0;
+
+  // A delay; the scripted backend takes no real time.
+  virtual void Sleep(int milliseconds) = 0;
+};
+
+}  // namespace gyro

@@ -1,0 +1,29 @@
+#pragma once
+// Keystrokes waiting to be read: keys with a character give its code (Enter 13, Esc 27,
+// Backspace 8, Tab 9, letters as typed); keys without one give 0 followed by the PC scan
+// code, as two entries.
+#include <cstdint>
+#include <deque>
+
+namespace gyro {
+
+class KeyboardBuffer {
+ public:
+  void Push(std::uint8_t code) { codes_.push_back(code); }
+  void PushScanCode(std::uint8_t scanCode) {
+    codes_.push_back(0);
+    codes_.push_back(scanCode);
+  }
+  bool Empty() const { return codes_.empty(); }
+  std::uint8_t Pop() {
+    std::uint8_t code = codes_.front();
+    codes_.pop_front();
+    return code;
+  }
+  void Clear() { codes_.clear(); }
+
+ private:
+  std::deque<std::uint8_t> codes_;
+};
+
+}  // namespace gyro
