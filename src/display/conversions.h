@@ -8,10 +8,14 @@
 namespace gyro {
 
 std::string IntToText(std::int32_t n);
-// Fixed point with that many decimals, padded with blanks on the left up to width. A value
-// without a real value never becomes text that is not a number (see the README).
+// Fixed point with that many decimals (0 to 12), rounded half away from zero, padded with
+// blanks on the left up to width. A value without a real value never becomes text that is
+// not a number: NaN is written as 0, and values beyond the largest value below 1e6 with that
+// many decimals (999999.999 for 3), infinities included, as that value with their sign.
 std::string RealToText(Real x, int width, int decimals);
-// Leading blanks skipped; anything that is not a whole decimal number gives 0.
+// Leading blanks skipped; the rest must be exactly an optional sign, digits, optionally '.'
+// and digits, optionally e or E, an optional sign and digits. Anything else, and a value
+// beyond the range of the real type, gives 0.
 Real TextToReal(const std::string& s);
 
 }  // namespace gyro

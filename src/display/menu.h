@@ -13,13 +13,17 @@ struct Menu {
   std::array<TextBox, 11> boxes;  // 0 the title, 1 to 10 the items
 };
 
-// items[0] is item 1.
+// items[0] is item 1. The title shows the item colours exchanged; an empty item is two pixels
+// high and never drawn, so the items after it follow the last non-empty one.
 void BuildMenu(Display& display, int x, int y, int width, int itemFore, int itemBack,
                const std::array<std::string, 10>& items, const std::string& title,
                Menu& menu);
+// The title normally, each item inverse when highlighted.
 void DrawMenu(Display& display, Menu& menu);
+// Redraws the items whose highlight changed, other than number except (0: none excepted).
 void RefreshMenu(Display& display, int except, Menu& menu);
 void HideMenu(Display& display, Menu& menu);
+// The box of item i (0 the title); i is kept within 0 to 10.
 TextBox& MenuItem(int i, Menu& menu);
 
 }  // namespace gyro

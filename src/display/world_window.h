@@ -9,9 +9,12 @@ namespace gyro {
 
 void SetWorldWindow(Display& display, Real ylow, Real yhigh, Real xcentre);
 
-// Pixels are signed 16-bit; values beyond that range are clamped to it.
+// Pixels are signed 16-bit, rounded halves away from zero; values beyond that range are
+// clamped to it and a value without a real value gives 0.
 std::int16_t ScreenX(const Display& display, Real x);
 std::int16_t ScreenY(const Display& display, Real y);
+// A world length (a radius) in pixels, rounded and clamped the same way.
+std::int16_t ScreenLength(const Display& display, Real r);
 Real WorldX(const Display& display, int px);
 Real WorldY(const Display& display, int py);
 std::int16_t ScreenXOf(const Display& display, ExtComplex z);

@@ -1,0 +1,113 @@
+#include "display/drawing_primitives.h"
+
+#include "display/world_window.h"
+#include "hypmath/geodesic_constructions.h"
+
+namespace gyro {
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kDarkGray = 8;
+constexpr int kWhite = 15;
+
+bool AllFinite(std::initializer_list<Real> values) {
+  for (Real v : values) {
+    if (!IsFinite(v)) return false;
+  }
+  return true;
+}
+
+Real Radians(Real degrees) { return degrees * Pi<Real>() / Real(180); }
+
+}  // namespace
+
+void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2) {
+  if (!AllFinite({x1, y1, x2, y2})) return;
+  display.graphics().Line(ScreenX(display, x1), ScreenY(display, y1), ScreenX(display, x2),
+                          ScreenY(display, y2));
+}
+
+void DrawWorldCircle(Display& display, Real cx, Real cy, Real r) {
+  if (!AllFinite({cx, cy, r}) || r < Real(0)) return;
+  display.graphics().Circle(ScreenX(display, cx), ScreenY(display, cy), ScreenLength(display, r));
+}
+
+std::vector<Real> ArcVertexAngles(Real a, Real b) {
+  std::vector<Real> angles;
+  if (!AllFinite({a, b})) return angles;
+  if (a > b) std::swap(a, b);
+  // Beyond one turn the polygon only retraces the circle; capping it also bounds the loop.
+  if (b - a > Real(360)) b = a + Real(360);
+  angles.push_back(a);
+  for (int k = 1;; ++k) {
+    const Real t = a + Real(2 * k);
+    if (!(t < b)) break;
+    angles.push_back(t);
+  }
+  angles.push_back(b);
+  return angles;
+}
+
+void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r) {
+  const std::vector<Real> angles = ArcVertexAngles(a, b);
+  for (std::size_t i = 1; i < angles.size(); ++i) {
+    const Real t1 = Radians(angles[i - 1]);
+    const Real t2 = Radians(angles[i]);
+    DrawWorldLine(display, cx + r * Cos(t1), cy + r * Sin(t1), cx + r * Cos(t2),
+                  cy + r * Sin(t2));
+  }
+}
+
+void DrawSegment(Display& display, ExtComplex z1, ExtComplex z2) {
+  if (!IsFinite(z1) || !IsFinite(z2)) return;
+  DrawWorldLine(display, ReOf(z1), ImOf(z1), ReOf(z2), ImOf(z2));
+}
+
+void DrawCircle(Display& display, ExtComplex z, Real r) {
+  if (!IsFinite(z)) return;
+  DrawWorldCircle(display, ReOf(z), ImOf(z), r);
+}
+
+void DrawArc(Display& display, ExtComplex z, Real a, Real b, Real r) {
+  if (!IsFinite(z)) return;
+  DrawWorldArc(display, ReOf(z), ImOf(z), a, b, r);
+}
+
+void DrawPointMarker(Display& display, ExtComplex z, int colour) {
+  Graphics& graphics = display.graphics();
+  graphics.SetFillStyle(FillStyle::Solid, kDarkGray);
+  if (!IsFinite(z)) return;
+  const int x = ScreenXOf(display, z);
+  const int y = ScreenYOf(display, z);
+  graphics.Bar(x - 1, y - 1, x + 1, y + 1);
+  graphics.PutPixel(x, y, colour);
+  // The dark partner of a bright colour and the bright partner of a dark one.
+  int partner = colour - 8;
+  if (partner < 0) partner += 16;
+  graphics.PutPixel(x, y - 1, partner);
+  graphics.PutPixel(x + 1, y, partner);
+  graphics.PutPixel(x, y + 1, partner);
+  graphics.PutPixel(x - 1, y, partner);
+}
+
+void DrawDisk(Display& display) {
+  Graphics& graphics = display.graphics();
+  const ExtComplex origin = ComplexZero<Real>();
+  graphics.SetColour(kBlack);
+  DrawCircle(display, origin, Real(1));
+  graphics.SetFillStyle(FillStyle::Solid, kBlack);
+  graphics.FloodFill(ScreenXOf(display, origin), ScreenYOf(display, origin), kBlack);
+  DrawPointMarker(display, origin, kWhite);
+}
+
+void DrawSegmentArc(Display& display, ExtComplex p, ExtComplex q) {
+  const auto geometry = SegmentArcGeometry(p, q);
+  if (geometry.straight) {
+    DrawSegment(display, p, q);
+  } else {
+    DrawArc(display, geometry.centre, geometry.startAngle, geometry.endAngle, geometry.radius);
+  }
+}
+
+}  // namespace gyro

@@ -1,0 +1,104 @@
+#pragma once
+// Hyperbolic measures of the disk model with curvature -1: polar coordinates (R, theta in
+// degrees), distances, and the conversions between a distance d, e^d and tanh(d/2).
+#include "hypmath/disk_isometries.h"
+
+namespace gyro {
+
+template <class R>
+R ExpFromTanhHalf(R x) {
+  return (x + R(1)) / (R(1) - x);
+}
+
+template <class R>
+R TanhHalfFromExp(R x) {
+  return (x - R(1)) / (x + R(1));
+}
+
+// In [0, 360); a tiny negative angle whose sum with 360 rounds to 360 is taken as 0.
+template <class R>
+R PolarTheta(BasicExtComplex<R> z) {
+  if (IsZero(z)) return R(0);
+  const R theta = CArg(z) * R(180) / Pi<R>();
+  if (!(theta < R(0))) return theta;
+  const R positive = theta + R(360);
+  return positive >= R(360) ? R(0) : positive;
+}
+
+template <class R>
+R PolarRadius(BasicExtComplex<R> z) {
+  const R r = Sqrt(CModSq(z));
+  return Ln((R(1) + r) / (R(1) - r));
+}
+
+// tanh(radius/2). Near the centre this is (e^R - 1)/(e^R + 1); farther out it is taken as
+// 1 - 2e/(1 + e) with e = e^-|R|, which never overflows (e^R itself leaves the range of the
+// 6-byte real beyond R = 88) and rounds just below 1 for as long as the real type can hold
+// a value there, so that the point stays strictly inside the disk as far as possible.
+template <class R>
+R TanhHalfOfRadius(R radius) {
+  if (Abs(radius) < R(1)) return TanhHalfFromExp(Exp(radius));
+  const R e = Exp(-Abs(radius));
+  const R s = R(1) - R(2) * e / (R(1) + e);
+  return radius < R(0) ? -s : s;
+}
+
+// Inside the disk up to R of about 29 (6-byte real) or 45 (extended real); beyond, on the
+// unit circle; never undefined for a finite radius.
+template <class R>
+BasicExtComplex<R> PointFromPolar(R radius, std::type_identity_t<R> theta) {
+  const R s = TanhHalfOfRadius(radius);
+  const R t = theta * Pi<R>() / R(180);
+  return CScale(s, CCis(t));
+}
+
+// 0 when either end is infinity or undefined.
+template <class R>
+R EuclidDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  if (!IsFinite(p) || !IsFinite(q)) return R(0);
+  return Sqrt(CModSq(CSub(p, q)));
+}
+
+// The pseudo-hyperbolic distance tanh(d/2) of two disk points: |q| with p moved to the
+// centre. NaN when there is none, so that the callers below answer 0.
+template <class R>
+R PseudoDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  if (!IsFinite(p) || !IsFinite(q)) return NotANumber<R>();
+  const BasicExtComplex<R> w = TranslatePoint(CScale(-1, p), q);
+  if (!IsFinite(w)) return NotANumber<R>();
+  return Sqrt(CModSq(w));
+}
+
+// d(p, q), or 0 when a point is infinity or undefined.
+template <class R>
+R HypDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  const R s = PseudoDistance(p, q);
+  if (IsNotANumber(s)) return R(0);
+  return Ln(ExpFromTanhHalf(s));
+}
+
+// e^d(p, q), or 0 when a point is infinity or undefined.
+template <class R>
+R ExpHypDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  const R s = PseudoDistance(p, q);
+  if (IsNotANumber(s)) return R(0);
+  return ExpFromTanhHalf(s);
+}
+
+// The ideal point in the direction of z; undefined for 0.
+template <class R>
+BasicExtComplex<R> UnitDirection(BasicExtComplex<R> z) {
+  return CScale(R(1) / Sqrt(CModSq(z)), z);
+}
+
+// Strictly inside the unit circle, and strictly inside radius 0.99 (0.99 itself is outside).
+template <class R>
+bool InsideUnitDisk(BasicExtComplex<R> z) {
+  return Sqrt(CModSq(z)) < R(1);
+}
+template <class R>
+bool WellInside(BasicExtComplex<R> z) {
+  return Sqrt(CModSq(z)) < R(0.99);
+}
+
+}  // namespace gyro

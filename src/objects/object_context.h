@@ -1,0 +1,28 @@
+#pragma once
+// What every construction object shares with the others, owned by the shell: the display it
+// draws on and reads the pointer from, the geometry generation under which computed geometry
+// is kept, and the stamp that marks objects already met in a walk over descendants.
+#include <cstdint>
+
+#include "display/display.h"
+
+namespace gyro {
+
+struct ObjectContext {
+  explicit ObjectContext(Display& displayIn) : display(displayIn) {}
+  ObjectContext(const ObjectContext&) = delete;
+  ObjectContext& operator=(const ObjectContext&) = delete;
+
+  Display& display;
+  // Advanced by every change of a free object's stored data; geometry computed under an older
+  // generation is computed again. Starts above 0, which marks nothing kept.
+  std::uint64_t geometryGeneration = 1;
+  std::uint64_t visitStamp = 0;
+  // Off, every query recomputes its whole chain of ancestors; kept on except to compare.
+  bool keepComputedGeometry = true;
+};
+
+// Every change of stored geometry (a free point's position, a fixed radius) calls this.
+inline void StoredGeometryChanged(ObjectContext& context) { ++context.geometryGeneration; }
+
+}  // namespace gyro

@@ -1,0 +1,55 @@
+#include "shell/start_up.h"
+
+#include "display/drawing_primitives.h"
+#include "display/mouse_layer.h"
+#include "display/world_window.h"
+#include "shell/build_menus.h"
+#include "shell/exit_screens.h"
+#include "shell/main_loop.h"
+#include "shell/polar_readout.h"
+#include "shell/screen_layout.h"
+#include "shell/start_graphics.h"
+#include "shell/title_screen.h"
+
+namespace gyro {
+
+void ShowWorkingScreen(Shell& shell) {
+  Display& display = shell.display;
+  Graphics& graphics = shell.graphics();
+  SetWorldWindow(display, Real(-1.01), Real(1.1), Real(0.375));
+  SetPointerRange(display, 0, 0, graphics.MaxX(), graphics.MaxY());
+  graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
+  graphics.SetFillStyle(FillStyle::Solid, kBlue);
+  graphics.Bar(0, 0, graphics.MaxX(), graphics.MaxY());
+  DrawDisk(display);
+  BuildMenus(shell);
+  DrawPolarBox(shell);
+  // The object list is emptied here once the construction objects are part of the record.
+  shell.QuitRequested = false;
+  ShowPointer(display);
+  // The name pool is cleared here once it is part of the record.
+  shell.ActiveGroup = 0;
+  DrawMenu(display, shell.menus[kMainMenu]);
+}
+
+int RunShell(Shell& shell) {
+  Platform& platform = shell.platform();
+  Display& display = shell.display;
+  Graphics& graphics = platform.graphics;
+  platform.process.SetExitAction([&graphics] { graphics.Close(); });
+  StartGraphics(platform);
+  ShowTitleScreen(display);
+  if (!MousePresent(display)) {
+    graphics.SetColour(kWhite);
+    graphics.WriteText(10, 10, "No mouse found. Program aborted.");
+    platform.keyboard.ReadKey();
+    ShowExitScreens(display);
+    return 0;
+  }
+  ShowWorkingScreen(shell);
+  MainLoop(shell);
+  ShowExitScreens(display);
+  return 0;
+}
+
+}  // namespace gyro

@@ -1,0 +1,93 @@
+#pragma once
+// A display on a backend the tests steer directly: the pointer, queued pointer samples taken
+// one per poll, the driver's presence, and a record of what reached the backend.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "display/mouse_layer.h"
+#include "display/world_window.h"
+#include "platform/platform.h"
+
+namespace gyro {
+
+class FakeBackend : public Backend {
+ public:
+  void Connect(const Framebuffer&, KeyboardBuffer&) override {}
+  bool OpenScreen(std::string&) override { return true; }
+  void CloseScreen() override {}
+  bool MouseAttached() const override { return attached; }
+  void Poll() override {
+    ++polls;
+    if (!queued.empty()) {
+      pointer = queued.front();
+      queued.pop_front();
+    }
+  }
+  PointerSample Pointer() const override { return pointer; }
+  void WarpPointer(int x, int y) override {
+    ++warps;
+    pointer.x = x;
+    pointer.y = y;
+  }
+  void SetPointerShown(bool isShown) override {
+    ++visibilityCalls;
+    shown = isShown;
+  }
+  void Sleep(int) override {}
+
+  bool attached = true;
+  PointerSample pointer;
+  std::deque<PointerSample> queued;  // each poll takes the next one
+  int polls = 0;
+  int warps = 0;
+  int visibilityCalls = 0;
+  bool shown = false;
+};
+
+class RecordingTrace : public EventTrace {
+ public:
+  void Line(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+
+constexpr int kBlue = 1;
+constexpr int kDarkGray = 8;
+
+// The working screen as the program sets it up: graphics mode, the world window, the pointer
+// limited to the screen, the Small font at size 4, a blue screen.
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Graphics& graphics = platform.graphics;
+    ASSERT_EQ(graphics.RegisterLinkedDriver(), GraphicsError::Ok);
+    ASSERT_EQ(graphics.RegisterLinkedFont(Font::Small), GraphicsError::Ok);
+    ASSERT_EQ(graphics.Start(), GraphicsError::Ok);
+    ASSERT_TRUE(MousePresent(display));
+    SetWorldWindow(display, Real(-1.01), Real(1.1), Real(0.375));
+    SetPointerRange(display, 0, 0, 639, 479);
+    graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
+    graphics.SetFillStyle(FillStyle::Solid, kBlue);
+    graphics.Bar(0, 0, 639, 479);
+    platform.trace = &trace;
+  }
+
+  void PointAt(int x, int y) {
+    backend.pointer.x = x;
+    backend.pointer.y = y;
+  }
+  int Pixel(int x, int y) const { return platform.framebuffer.Get(x, y); }
+  std::uint64_t Version() const { return platform.framebuffer.version(); }
+
+  FakeBackend backend;
+  std::ostringstream textScreen;
+  Platform platform{backend, textScreen};
+  Display display{platform};
+  RecordingTrace trace;
+};
+
+}  // namespace gyro
