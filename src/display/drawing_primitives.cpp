@@ -102,11 +102,11 @@ void DrawDisk(Display& display) {
 }
 
 void DrawSegmentArc(Display& display, ExtComplex p, ExtComplex q) {
-  const auto geometry = SegmentArcGeometry(p, q);
-  if (geometry.straight) {
-    DrawSegment(display, p, q);
+  const GeodesicSegmentShape<Real> shape = SegmentArcGeometry(p, q);
+  if (shape.isArc) {
+    DrawArc(display, shape.centre, shape.angle1, shape.angle2, shape.radius);
   } else {
-    DrawArc(display, geometry.centre, geometry.startAngle, geometry.endAngle, geometry.radius);
+    DrawSegment(display, shape.from, shape.to);
   }
 }
 

@@ -6,6 +6,9 @@
 // "No generator" is no matrix (IsValid false, see cmatrix.h): a normalisation without a real
 // scale factor gives it, and GeneratorPoint, LineEnds and LineCircle of it, or of any matrix
 // that stands for no line where a line is asked for, answer undefined.
+#include <limits>
+#include <type_traits>
+
 #include "hypmath/cmatrix.h"
 
 namespace gyro {
@@ -24,16 +27,38 @@ BasicCMatrix<R> PointGenerator(BasicExtComplex<R> p) {
   return MatMake(MakeComplex(R(0), t), beta, CConj(beta), MakeComplex(R(0), -t));
 }
 
+// The unit in the last place of 1 of the real type.
+template <class R>
+R UnitInLastPlace() {
+  if constexpr (std::is_same_v<R, Real6>) {
+    return R(1).NextUp() - R(1);
+  } else {
+    return R(std::numeric_limits<R>::epsilon());
+  }
+}
+
+// How far below 0 a determinant may lie and still be taken for an ideal point: 1e-15, or
+// rounding noise of the size of the entries when that is larger. The determinant of the
+// generator of an ideal point carries an error of a few units in the last place of
+// alpha^2 + |b|^2, which is far above 1e-15 with the 6-byte real, and with either real for
+// large multiples of a generator.
+template <class R>
+R IdealPointTolerance(const BasicMatrixEntries<R>& x) {
+  const R alpha = ImOf(x.a);
+  const R noise = R(16) * UnitInLastPlace<R>() * (alpha * alpha + CModSq(x.b));
+  return noise > R(1e-15) ? noise : R(1e-15);
+}
+
 // The fixed point of the generator in the closed disk, in the form that avoids
 // cancellation; unchanged when the generator is multiplied by a non-zero real. Small
-// negative determinants above -1e-15 are accepted as ideal points.
+// negative determinants are accepted as ideal points through |D|.
 template <class R>
 BasicExtComplex<R> GeneratorPoint(const BasicCMatrix<R>& generator) {
   if (!IsValid(generator)) return ComplexUndefined<R>();
   const BasicMatrixEntries<R> x = MatSplit(generator);
   const R alpha = ImOf(x.a);
   const R determinant = GeneratorDeterminant(x);
-  if (determinant <= R(-1e-15)) return ComplexUndefined<R>();
+  if (determinant <= -IdealPointTolerance(x)) return ComplexUndefined<R>();
   const R sigma = R(SignOf(alpha));
   return CDiv(x.b, CSub(x.d, MakeComplex(R(0), sigma * Sqrt(Abs(determinant)))));
 }

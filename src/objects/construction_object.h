@@ -61,16 +61,20 @@ class ConstructionObject {
   // head of each parent's children list, first parent to last.
   ConstructionObject(ObjectContext& context, ObjectKind kind, ObjectList parents,
                      Definition definition, std::string_view name, Colour colour);
-  // The point drawing shared by points and ideal points: label and marker, or their wipe.
-  void DrawPointAt(ExtComplex p);
-  // The colour Draw uses: the object's colour when shown, the background colour otherwise.
+  // Around every kind's drawing: hides the pointer and sets the drawing colour, which it
+  // answers (the object's colour when shown, the background colour otherwise) ...
+  int BeginDraw();
+  // ... and makes the pointer visible again.
+  void EndDraw();
+  // The drawing shared by points and ideal points: the label and the marker, or their wipe.
+  // An undefined position draws nothing.
+  void DrawPointAt(ExtComplex p, int c);
   int DrawingColour() const;
 
  private:
   friend void Show(ConstructionObject* object);
   friend void Hide(ConstructionObject* object);
-  friend void ShowWithDescendants(ConstructionObject* object);
-  friend void HideWithDescendants(ConstructionObject* object);
+  friend class DescendantWalk;
   friend bool DeleteObject(ConstructionObject*& object, ObjectList& objectList);
   friend void DeleteAllObjects(ObjectList& objectList);
   friend class GeometryQueries;

@@ -20,6 +20,8 @@ struct ObjectContext {
   std::uint64_t visitStamp = 0;
   // Off, every query recomputes its whole chain of ancestors; kept on except to compare.
   bool keepComputedGeometry = true;
+  // Answers computed rather than taken from the kept ones, for measurements.
+  std::uint64_t computedAnswers = 0;
 };
 
 // Every change of stored geometry (a free point's position, a fixed radius) calls this.

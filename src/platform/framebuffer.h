@@ -17,7 +17,7 @@ class Framebuffer {
  public:
   using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
-  // Outside the screen Get answers 0 and Set does nothing.
+  // Outside the screen Get answers 0 and Set does nothing; colours keep their low 4 bits.
   std::uint8_t Get(int x, int y) const;
   void Set(int x, int y, std::uint8_t colour);
   void Fill(std::uint8_t colour);

@@ -4,6 +4,7 @@
 // the Framebuffer by our own rasteriser; the backend only presents it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
@@ -33,12 +34,25 @@ class Graphics {
   // Start-up. Each answers Ok or the error, which also becomes the last error.
   GraphicsError RegisterLinkedDriver();
   GraphicsError RegisterLinkedFont(Font font);
-  GraphicsError Start();  // graphics mode with automatic detection
-  void Close();           // back to the text screen
+  // Graphics mode with automatic detection: opens the backend's screen (NotDetected when it
+  // cannot), sets every drawing setting to its default and clears the screen.
+  GraphicsError Start();
+  void Close();  // back to the text screen
   // The last error, which reading resets to Ok.
   GraphicsError Result();
+  // A fixed text for each error.
   static std::string ErrorMessage(GraphicsError error);
-  // The current graphics mode; while not in graphics mode, Result() then reports an error.
+  // Why the backend could not open its screen at the last Start (empty otherwise).
+  const std::string& LastReason() const { return reason_; }
+  // ErrorMessage, followed for NotDetected by ": " and LastReason() when there is one.
+  std::string DescribeError(GraphicsError error) const;
+  bool DriverRegistered() const { return driverRegistered_; }
+  bool FontRegistered(Font font) const;
+
+  // The only mode: 640 x 480 with 16 colours.
+  static constexpr int kMode640x480 = 2;
+  // The current graphics mode; while not in graphics mode it answers -1 and Result() then
+  // reports NotInitialised.
   int CurrentMode();
   bool InGraphicsMode() const { return started_; }
 
@@ -49,6 +63,7 @@ class Graphics {
   // Fills the screen with the background colour.
   void ClearScreen();
 
+  // Colours outside 0 to 15 are taken modulo 16.
   void SetColour(int colour);
   int GetColour() const { return colour_; }
   void SetFillStyle(FillStyle style, int colour);
@@ -56,7 +71,10 @@ class Graphics {
   int GetBackgroundColour() const { return background_; }
   void SetWriteMode(WriteMode mode) { writeMode_ = mode; }
 
-  // Outlines use the current colour and write mode; fills use the fill style.
+  // Outlines use the current colour and write mode and touch each pixel once, so that drawing
+  // one twice in exclusive-or mode restores the screen. Fills use the fill style (the hatch
+  // in the fill colour on the background colour) and always copy. Everything is clipped to
+  // the screen; coordinates far outside it are fine.
   void Bar(int x1, int y1, int x2, int y2);        // filled, no outline
   void Rectangle(int x1, int y1, int x2, int y2);  // outline
   void Line(int x1, int y1, int x2, int y2);
@@ -64,19 +82,27 @@ class Graphics {
   // Angles in degrees, counter-clockwise from the positive x axis.
   void EllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
   void FillEllipse(int x, int y, int xRadius, int yRadius);  // filled and outlined
+  // Fills the 4-connected region around (x, y) that is bounded by the border colour.
   void FloodFill(int x, int y, int borderColour);
-  void PutPixel(int x, int y, int colour);
+  void PutPixel(int x, int y, int colour);  // always copies
   int GetPixel(int x, int y) const;
 
+  // Sizes are 1 to 10 (others are clamped). Text is placed relative to its cell, which runs
+  // from the top of the capitals down to the baseline and TextWidth across; descenders hang
+  // below it. Drawn in the current colour, always copying.
   void SetTextStyle(Font font, TextDirection direction, int size);
   void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
   void WriteText(int x, int y, const std::string& text);  // bytes of code page 437
-  int TextWidth(const std::string& text) const;
-  int TextHeight(const std::string& text) const;
+  int TextWidth(const std::string& text) const;   // bytes without a glyph count 0
+  int TextHeight(const std::string& text) const;  // the cell's height, whatever the text
 
   const Framebuffer& screen() const { return screen_; }
 
  private:
+  const StrokedFont& CurrentFont() const;
+  void PlotOutline(std::vector<int>& pixels);
+  void FillSpan(int y, int x1, int x2);
+
   Framebuffer& screen_;
   Backend& backend_;
   const FontSet& fonts_;
@@ -84,6 +110,7 @@ class Graphics {
   bool fontRegistered_[4] = {false, false, false, false};
   bool started_ = false;
   GraphicsError lastError_ = GraphicsError::Ok;
+  std::string reason_;
   int colour_ = 15;
   int background_ = 0;
   FillStyle fillStyle_ = FillStyle::Solid;

@@ -83,8 +83,7 @@ class LineParser {
     if (words_.size() == count + 1) return std::nullopt;
     std::string command(words_[0]);
     if (words_.size() < count + 1) return command + " needs " + std::string(what);
-    return "unexpected \"" + std::string(words_[count + 1]) + "\" after " + command + " " +
-           std::string(what);
+    return "unexpected \"" + std::string(words_[count + 1]) + "\" at the end of the line";
   }
 
   static std::optional<std::string> Number(std::string_view word, int& value) {

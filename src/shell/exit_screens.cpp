@@ -13,8 +13,8 @@ constexpr std::array<const char*, 5> kContactLines = {
     "the Gyrograph project, through the issue tracker",
     "named in the README that comes with the program.",
     "The README also says how to report a problem:",
-    "what you did, what you expected, what you saw,",
-    "and, if you can, the drawing file (.gyr) of it."};
+    "what you did, what you expected and what you saw,",
+    "with the drawing file (.gyr) if there is one."};
 constexpr const char* kAddressLine = "the README file at the top of the Gyrograph sources";
 
 constexpr const char* kNoticeLine = "Gyrograph is free to use for study and teaching.";

@@ -37,6 +37,7 @@ class FakeBackend : public Backend {
   void SetPointerShown(bool isShown) override {
     ++visibilityCalls;
     shown = isShown;
+    shownLog.push_back(isShown);
   }
   void Sleep(int) override {}
 
@@ -47,6 +48,7 @@ class FakeBackend : public Backend {
   int warps = 0;
   int visibilityCalls = 0;
   bool shown = false;
+  std::vector<bool> shownLog;  // every visibility the driver reported, in order
 };
 
 class RecordingTrace : public EventTrace {

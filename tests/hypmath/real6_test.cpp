@@ -43,10 +43,13 @@ bool LastBitIsOdd(Real6 r) {
   return ::testing::AssertionFailure() << r << " is off by " << residual / scale;
 }
 
-// A random 6-byte value with its binary exponent in [low, high] and a random sign.
-Real6 RandomReal6(std::mt19937_64& random, int low, int high) {
+int RandomInRange(std::mt19937_64& random, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+// A random 6-byte value in [2^exponent, 2^(exponent+1)), with a random sign.
+Real6 RandomReal6(std::mt19937_64& random, int exponent) {
   const std::uint64_t significand = (std::uint64_t{1} << 39) | (random() >> 25);
-  const int exponent = std::uniform_int_distribution<int>(low, high)(random);
   const double magnitude = std::ldexp(static_cast<double>(significand), exponent - 39);
   return Real6(random() % 2 == 0 ? magnitude : -magnitude);
 }
@@ -74,7 +77,7 @@ TEST(Real6Rounding, RoundsOnceToNearestWithTiesToEven) {
   for (const Case& c : cases) {
     const Real6 r = RoundToReal6(c.input);
     EXPECT_EQ(r.ToLongDouble(), c.expected) << "input " << static_cast<double>(c.input);
-    EXPECT_FALSE(std::signbit(r.ToLongDouble()));
+    EXPECT_FALSE(r == 0 && std::signbit(r.ToLongDouble()));  // one zero, without a sign
   }
   // Construction from a double rounds the double itself.
   EXPECT_EQ(Real6(1.0 + 0x1p-40).ToLongDouble(), 1);
@@ -86,9 +89,10 @@ TEST(Real6Rounding, RoundsOnceToNearestWithTiesToEven) {
 TEST(Real6Arithmetic, SumsAreCorrectlyRounded) {
   std::mt19937_64 random(1);
   for (int i = 0; i < kRandomCases; ++i) {
-    // Exponents at most 24 apart keep the exact sum within a long double.
-    const Real6 a = RandomReal6(random, -20, 20);
-    const Real6 b = RandomReal6(random, -20, 20) * RoundToReal6(Pow2(-(i % 25)));
+    // Exponents at most 23 apart keep the exact sum within a long double's 64 bits.
+    const int exponent = RandomInRange(random, -20, 20);
+    const Real6 a = RandomReal6(random, exponent);
+    const Real6 b = RandomReal6(random, exponent + RandomInRange(random, -23, 23));
     const long double sum = a.ToLongDouble() + b.ToLongDouble();
     const Real6 r = a + b;
     ASSERT_TRUE(IsNearest(r, sum - r.ToLongDouble(), 1)) << a << " + " << b;
@@ -96,7 +100,7 @@ TEST(Real6Arithmetic, SumsAreCorrectlyRounded) {
     const long double difference = a.ToLongDouble() - b.ToLongDouble();
     ASSERT_TRUE(IsNearest(d, difference - d.ToLongDouble(), 1)) << a << " - " << b;
   }
-  // Exact sums beyond a long double's 64 bits.
+  // Exact sums that need more than 64 bits, and terms far below the last bit.
   const Real6 one = 1;
   const Real6 justOverHalfUnit = RoundToReal6(Pow2(-40) + Pow2(-79));
   EXPECT_EQ((one + justOverHalfUnit).ToLongDouble(), 1 + Pow2(-39));
@@ -111,8 +115,8 @@ TEST(Real6Arithmetic, SumsAreCorrectlyRounded) {
 TEST(Real6Arithmetic, ProductsAndQuotientsAreCorrectlyRounded) {
   std::mt19937_64 random(2);
   for (int i = 0; i < kRandomCases; ++i) {
-    const Real6 a = RandomReal6(random, -30, 30);
-    const Real6 b = RandomReal6(random, -30, 30);
+    const Real6 a = RandomReal6(random, RandomInRange(random, -30, 30));
+    const Real6 b = RandomReal6(random, RandomInRange(random, -30, 30));
     const double x = static_cast<double>(a);
     const double y = static_cast<double>(b);
     // Both residuals fit in 41 bits, so fma gives them exactly.
@@ -122,6 +126,26 @@ TEST(Real6Arithmetic, ProductsAndQuotientsAreCorrectlyRounded) {
     const double remainder = std::fma(-static_cast<double>(q), y, x);
     ASSERT_TRUE(IsNearest(q, std::copysign(remainder, remainder * y), std::fabs(y)))
         << a << " / " << b;
+  }
+  // Exact results just past a tie, by a bit beyond a long double's 64: rounding there
+  // first would land on the tie and then go to the even neighbour below.
+  struct Case {
+    char operation;
+    long double a;
+    long double b;
+    long double expected;
+  };
+  const Case cases[] = {
+      {'*', 0x1.827dd9f116p0L, 0x1.7914f35e46p0L, 0x1.1ca57b9a6ep1L},
+      {'*', 0x1.c0fc7d96a2p0L, 0x1.9975d2bb62p0L, 0x1.671104d16ap1L},
+      {'/', 0x1.f094084744p38L, 0x1.57edffccdep39L, 0x1.719f45c772p-1L},
+      {'/', 0x1.13c53f93aep39L, 0x1.a1283f9d76p39L, 0x1.5277e2b98ep-1L},
+  };
+  for (const Case& c : cases) {
+    const Real6 a = RoundToReal6(c.a);
+    const Real6 b = RoundToReal6(c.b);
+    const Real6 r = c.operation == '*' ? a * b : a / b;
+    EXPECT_EQ(r.ToLongDouble(), c.expected) << a << ' ' << c.operation << ' ' << b;
   }
   // 3 * (1 + 2^-39) has 41 bits and ends in a tie.
   EXPECT_EQ((Real6(3) * RoundToReal6(1 + Pow2(-39))).ToLongDouble(), 3 + Pow2(-37));
@@ -145,6 +169,8 @@ TEST(Real6Functions, SquareRootIsCorrectlyRounded) {
       {2, sqrt2},
       {8, 2 * sqrt2},
       {Pow2(-127), sqrt2 * Pow2(-64)},
+      {1 - Pow2(-40), 1 - Pow2(-40)},                  // just below a tie
+      {0x1.edfbaf70fcp38L, 0x1.639c98c0b6p19L},        // just above a tie
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Sqrt(RoundToReal6(c.input)).ToLongDouble(), c.expected)
@@ -153,7 +179,7 @@ TEST(Real6Functions, SquareRootIsCorrectlyRounded) {
   // Against the squares of the midpoints to the neighbours, in integers scaled by 2^82.
   std::mt19937_64 random(3);
   for (int i = 0; i < kRandomCases; ++i) {
-    const Real6 a = Abs(RandomReal6(random, 0, 1));  // in [1, 4)
+    const Real6 a = Abs(RandomReal6(random, RandomInRange(random, 0, 1)));  // in [1, 4)
     const Real6 r = Sqrt(a);
     const auto scaled = [](long double v) {
       return static_cast<unsigned __int128>(std::ldexp(v, 41));
@@ -220,7 +246,7 @@ TEST(Real6Range, EdgesOverflowToInfinityAndUnderflowToZero) {
   for (const Case& c : cases) {
     const Real6 r = RoundToReal6(c.input);
     EXPECT_EQ(r.ToLongDouble(), c.expected) << "input " << static_cast<double>(c.input);
-    EXPECT_FALSE(std::signbit(r.ToLongDouble()) && r == 0);
+    EXPECT_FALSE(r == 0 && std::signbit(r.ToLongDouble()));
   }
   EXPECT_EQ(smallest / 2, 0);
   EXPECT_EQ(smallest * RoundToReal6(0.75L), 0);
@@ -234,7 +260,7 @@ TEST(Real6Range, EdgesOverflowToInfinityAndUnderflowToZero) {
   EXPECT_EQ(RoundToReal6(-2).NextDown().ToLongDouble(), -2 - Pow2(-38));
 }
 
-TEST(Real6Special, FaultsGiveInfinityOrNaNWithoutStopping) {
+TEST(Real6Faults, GiveInfinityOrNaNWithoutStopping) {
   const Real6 zero = 0;
   const Real6 infinity = Real6::Largest() * 2;
   struct Case {
@@ -246,7 +272,7 @@ TEST(Real6Special, FaultsGiveInfinityOrNaNWithoutStopping) {
   const Case cases[] = {
       {"1/0", Real6(1) / zero, kInfinity},
       {"-1/0", Real6(-1) / zero, -kInfinity},
-      {"(-0)/0 keeps no sign", Real6(1) / -zero, kInfinity},
+      {"1/-0", Real6(1) / -zero, kInfinity},
       {"0/0", zero / zero, nan},
       {"Ln 0", Ln(zero), -kInfinity},
       {"Ln -1", Ln(-1), nan},
@@ -265,11 +291,11 @@ TEST(Real6Special, FaultsGiveInfinityOrNaNWithoutStopping) {
       EXPECT_EQ(value, c.expected) << c.what;
       EXPECT_FALSE(value == 0 && std::signbit(value)) << c.what;
     }
-    EXPECT_FALSE(c.result.IsFinite()) << c.what;
+    EXPECT_EQ(c.result.IsFinite(), std::isfinite(c.expected)) << c.what;
   }
 }
 
-TEST(Real6Special, ComparisonsWithNaNAreFalse) {
+TEST(Real6Faults, ComparisonsWithNaNAreFalse) {
   const Real6 nan = Real6(0) / 0;
   const Real6 one = 1;
   EXPECT_FALSE(nan == nan);
@@ -292,7 +318,7 @@ TEST(Real6Mixed, LiteralsMixAndEveryStepRounds) {
   x = 1;
   x /= 3;
   x *= 3;
-  EXPECT_EQ(x.ToLongDouble(), RoundToReal6((1.0L / 3) * 3).ToLongDouble());
+  EXPECT_EQ(x.ToLongDouble(), RoundToReal6(3 * RoundToReal6(1.0L / 3).ToLongDouble()).ToLongDouble());
   const Real6 third = 1.0L / 3;
   EXPECT_EQ(static_cast<long double>(third), RoundToReal6(1.0L / 3).ToLongDouble());
   EXPECT_NE(static_cast<double>(third), 1.0 / 3);

@@ -1,0 +1,103 @@
+// The replay tools: the whole program on the scripted backend.
+//   gyrograph-replay [--no-mouse] [--trace FILE] SCRIPT
+// Exit code: the program's own when it ends by itself, 0 when the script runs out first,
+// 2 for bad arguments or a bad script (reported before anything runs).
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "app/gyrograph_program.h"
+#include "app/trace_file.h"
+#include "platform/platform.h"
+#include "platform/replay_script.h"
+#include "platform/scripted_backend.h"
+
+namespace gyro {
+namespace {
+
+struct ReplayArguments {
+  bool noMouse = false;
+  bool traced = false;
+  std::string tracePath;
+  std::string scriptPath;
+};
+
+int Usage(const std::string& tool) {
+  std::cerr << "usage: " << tool << " [--no-mouse] [--trace FILE] SCRIPT\n";
+  return 2;
+}
+
+bool ParseArguments(int argc, char** argv, ReplayArguments& arguments, std::string& problem) {
+  bool haveScript = false;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (!optionsEnded && argument == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && argument == "--no-mouse") {
+      arguments.noMouse = true;
+    } else if (!optionsEnded && argument == "--trace") {
+      if (i + 1 == argc) {
+        problem = "--trace needs a file name";
+        return false;
+      }
+      arguments.traced = true;
+      arguments.tracePath = argv[++i];
+    } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+      problem = "unknown option " + argument;
+      return false;
+    } else if (haveScript) {
+      problem = "only one script can be replayed";
+      return false;
+    } else {
+      arguments.scriptPath = argument;
+      haveScript = true;
+    }
+  }
+  if (!haveScript) problem = "no script given";
+  return haveScript;
+}
+
+int Replay(int argc, char** argv) {
+  const std::string tool =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "gyrograph-replay";
+  ReplayArguments arguments;
+  std::string problem;
+  if (!ParseArguments(argc, argv, arguments, problem)) {
+    std::cerr << tool << ": " << problem << "\n";
+    return Usage(tool);
+  }
+  ReplayScript script;
+  if (auto error = LoadReplayScript(arguments.scriptPath, script)) {
+    std::cerr << tool << ": " << *error << "\n";
+    return 2;
+  }
+  TraceFile trace;
+  if (arguments.traced && !trace.Open(arguments.tracePath)) {
+    std::cerr << tool << ": cannot write the trace file " << arguments.tracePath << "\n";
+    return 2;
+  }
+
+  ScriptedBackend backend(std::move(script), !arguments.noMouse);
+  backend.ReportShotFailuresTo(&std::cerr);
+  Platform platform(backend);
+  if (arguments.traced) platform.trace = &trace;
+  try {
+    return RunGyrographProgram(platform);
+  } catch (const ProgramStop& stop) {
+    // The program catches its own stops; this only keeps the tool's promise if one escapes.
+    platform.process.RunExitAction();
+    return stop.stoppedFromOutside ? 0 : stop.exitCode;
+  } catch (const std::exception& error) {
+    platform.process.RunExitAction();
+    std::cerr << "run-time error: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+}  // namespace gyro
+
+int main(int argc, char** argv) { return gyro::Replay(argc, argv); }

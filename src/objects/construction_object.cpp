@@ -1,0 +1,108 @@
+#include "objects/construction_object.h"
+
+#include "display/drawing_primitives.h"
+#include "display/mouse_layer.h"
+#include "display/world_window.h"
+#include "objects/object_drawing.h"
+
+namespace gyro {
+
+std::string CutName(std::string_view name) {
+  return std::string(name.substr(0, kMaxNameLength));
+}
+
+std::string ParentNamesJoined(const ObjectList& parents) {
+  std::string joined;
+  ObjectList walk = parents;
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+    if (const ConstructionObject* parent = ListCurrent(walk)) joined += parent->GetName();
+  }
+  return CutName(joined);
+}
+
+ConstructionObject::ConstructionObject(ObjectContext& context, ObjectKind kind,
+                                       ObjectList parents, Definition definition,
+                                       std::string_view name, Colour colour)
+    : context_(context),
+      kind_(kind),
+      parents_(parents),
+      colour_(colour),
+      definition_(definition),
+      name_(CutName(name)) {
+  ObjectList walk = parents_;
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+    if (ConstructionObject* parent = ListCurrent(walk)) ListAdd(this, parent->children_);
+  }
+}
+
+ConstructionObject::~ConstructionObject() {
+  ListClear(parents_);
+  ListClear(children_);
+}
+
+ObjectList ConstructionObject::GetParents() const {
+  ObjectList copy = parents_;
+  ListReset(copy);
+  return copy;
+}
+
+ObjectList ConstructionObject::GetChildren() const {
+  ObjectList copy = children_;
+  ListReset(copy);
+  return copy;
+}
+
+ConstructionObject* ConstructionObject::FirstParent() const {
+  return parents_.head != nullptr ? parents_.head->item : nullptr;
+}
+
+ConstructionObject* ConstructionObject::SecondParent() const {
+  if (parents_.head == nullptr || parents_.head->next == nullptr) return nullptr;
+  return parents_.head->next->item;
+}
+
+void ConstructionObject::SetColour(Colour c) {
+  if (c == colour_) return;
+  HideWithDescendants(this);
+  colour_ = c;
+  ShowWithDescendants(this);
+}
+
+void ConstructionObject::SetName(std::string_view text) {
+  const std::string cut = CutName(text);
+  HideWithDescendants(this);
+  name_ = cut;
+  ShowWithDescendants(this);
+}
+
+int ConstructionObject::DrawingColour() const {
+  return shown_ ? PaletteIndex(colour_) : context_.display.graphics().GetBackgroundColour();
+}
+
+int ConstructionObject::BeginDraw() {
+  const int c = DrawingColour();
+  HidePointer(context_.display);
+  context_.display.graphics().SetColour(c);
+  return c;
+}
+
+void ConstructionObject::EndDraw() { ShowPointer(context_.display); }
+
+void ConstructionObject::DrawPointAt(ExtComplex p, int c) {
+  if (!IsFinite(p)) return;
+  Display& display = context_.display;
+  Graphics& graphics = display.graphics();
+  const int x = ScreenXOf(display, p);
+  const int y = ScreenYOf(display, p);
+  // Left of and just above the point, 7 pixels a character whatever the font.
+  const int n = static_cast<int>(name_.size());
+  graphics.WriteText(x - 7 * (n + 1), y - 10, name_);
+  if (shown_) {
+    DrawPointMarker(display, p, c);
+  } else {
+    graphics.SetFillStyle(FillStyle::Solid, c);
+    graphics.Bar(x - 1, y - 1, x + 1, y + 1);
+  }
+}
+
+}  // namespace gyro

@@ -1,0 +1,287 @@
+#include "objects/geometry_queries.h"
+
+#include <optional>
+
+#include "hypmath/cmatrix.h"
+#include "hypmath/generators.h"
+#include "hypmath/geodesic_constructions.h"
+#include "hypmath/hyperbolic_measures.h"
+#include "objects/circle_object.h"
+#include "objects/point_object.h"
+
+namespace gyro {
+
+namespace {
+
+ExtComplex Undefined() { return ComplexUndefined<Real>(); }
+
+// A point is a finite value; infinity is no place to draw or measure.
+ExtComplex AsPoint(ExtComplex z) { return IsFinite(z) ? z : Undefined(); }
+
+bool IsLineKind(const ConstructionObject* object) {
+  return object != nullptr &&
+         (object->GetKind() == ObjectKind::Line || object->GetKind() == ObjectKind::LineSeg);
+}
+
+// The ends and the centre of the line a generator stands for; no line when an end is not
+// finite (for example the zero matrix of two coincident points).
+LineGeometryValues LineOf(const CMatrix& generator) {
+  const auto line = LineCircle(generator);
+  if (!IsFinite(line.End1) || !IsFinite(line.End2) || IsUndefined(line.Centre)) return {};
+  return {line.End1, line.End2, line.Centre};
+}
+
+bool IsLine(const CMatrix& generator) { return ReOf(MatDet(generator)) < Real(0); }
+
+// The line generator of a line object: the bracket of its two ends' generators.
+std::optional<CMatrix> LineGeneratorOf(const ConstructionObject* object) {
+  const LineGeometryValues line = LineGeometry(object);
+  if (!IsFinite(line.End1) || !IsFinite(line.End2)) return std::nullopt;
+  return Bracket(PointGenerator(line.End1), PointGenerator(line.End2));
+}
+
+bool Defined(const EuclideanCircleValues& circle) {
+  return IsFinite(circle.Centre) && !(circle.Radius == Real(-1));
+}
+
+ExtComplex CircleIntersection(const ConstructionObject* first, const ConstructionObject* second,
+                              bool plus) {
+  const EuclideanCircleValues one = EuclideanCircle(first);
+  const EuclideanCircleValues two = EuclideanCircle(second);
+  if (!Defined(one) || !Defined(two)) return Undefined();
+  const ExtComplex d = CSub(two.Centre, one.Centre);
+  const Real dd = CModSq(d);
+  // Concentric circles have no intersection to divide out.
+  if (!(dd > Real(0))) return Undefined();
+  const Real r1 = one.Radius;
+  const Real r2 = two.Radius;
+  const Real a = (Real(1) - (r2 * r2 - r1 * r1) / dd) * Real(0.5L);
+  const Real h = r1 * r1 / dd - a * a;
+  if (!(h > Real(0))) return Undefined();  // apart, or touching
+  const Real s = Sqrt(h);
+  const ExtComplex foot = CAdd(one.Centre, CScale(a, d));
+  const ExtComplex across = CScale(s, CMul(ComplexI<Real>(), d));
+  return plus ? CAdd(foot, across) : CSub(foot, across);
+}
+
+}  // namespace
+
+// The computations by definition, and the keeping of their answers.
+class GeometryQueries {
+ public:
+  static ExtComplex Position(const ConstructionObject* object) {
+    if (object == nullptr) return Undefined();
+    const ObjectKind kind = object->GetKind();
+    if (kind != ObjectKind::Point && kind != ObjectKind::IdealPoint) return Undefined();
+    return Kept(*object, object->cache_.pointGeneration, object->cache_.point,
+                [object] { return AsPoint(ComputePosition(object)); });
+  }
+
+  static LineGeometryValues LineGeometry(const ConstructionObject* object) {
+    if (!IsLineKind(object)) return {};
+    return Kept(*object, object->cache_.lineGeneration, object->cache_.line,
+                [object] { return ComputeLineGeometry(object); });
+  }
+
+  static ExtComplex RayEnd(const ConstructionObject* object) {
+    if (object == nullptr || object->GetKind() != ObjectKind::Ray) return Undefined();
+    return Kept(*object, object->cache_.pointGeneration, object->cache_.point,
+                [object] { return AsPoint(ComputeRayEnd(object)); });
+  }
+
+  static Real RadiusFactor(const ConstructionObject* object) {
+    if (object == nullptr || object->GetKind() != ObjectKind::Circle) return Real(-1);
+    return Kept(*object, object->cache_.radiusGeneration, object->cache_.radiusFactor,
+                [object] { return ComputeRadiusFactor(static_cast<const CircleObject*>(object)); });
+  }
+
+  static EuclideanCircleValues EuclideanCircle(const ConstructionObject* object) {
+    if (object == nullptr || object->GetKind() != ObjectKind::Circle) return {};
+    return Kept(*object, object->cache_.circleGeneration, object->cache_.circle, [object] {
+      return ComputeEuclideanCircle(static_cast<const CircleObject*>(object));
+    });
+  }
+
+ private:
+  // The answer kept under the current generation, or a fresh one (the computation changes no
+  // stored geometry, so the generation it is kept under is still current afterwards).
+  template <class Value, class Compute>
+  static Value Kept(const ConstructionObject& object, std::uint64_t& generation, Value& kept,
+                    Compute compute) {
+    ObjectContext& context = object.context_;
+    if (context.keepComputedGeometry && generation == context.geometryGeneration) return kept;
+    ++context.computedAnswers;
+    if (!context.keepComputedGeometry) return compute();
+    kept = compute();
+    generation = context.geometryGeneration;
+    return kept;
+  }
+
+  static ExtComplex ComputePosition(const ConstructionObject* object) {
+    const Definition definition = object->GetDefinition();
+    const bool point = object->GetKind() == ObjectKind::Point;
+    const ConstructionObject* first = object->FirstParent();
+    const ConstructionObject* second = object->SecondParent();
+    switch (definition) {
+      case Definition::Coordinate:
+        return static_cast<const PointObject*>(object)->StoredPosition();
+      case Definition::EndPoint1ofLine:
+        return gyro::LineGeometry(first).End1;
+      case Definition::EndPoint2ofLine:
+        return gyro::LineGeometry(first).End2;
+      default:
+        break;
+    }
+    if (!point) return Undefined();  // an ideal point has only the three above
+    switch (definition) {
+      case Definition::Midpoint: {
+        const ExtComplex p1 = Position(first);
+        const ExtComplex p2 = Position(second);
+        if (!IsFinite(p1) || !IsFinite(p2)) return Undefined();
+        return GeneratorPoint(MidpointGenerator(PointGenerator(p1), PointGenerator(p2)));
+      }
+      case Definition::IntersectOfLines: {
+        const auto l1 = LineGeneratorOf(first);
+        const auto l2 = LineGeneratorOf(second);
+        if (!l1 || !l2) return Undefined();
+        return IntersectLines(*l1, *l2);
+      }
+      case Definition::FootOfPerp: {
+        const ExtComplex p = Position(first);
+        const auto l = LineGeneratorOf(second);
+        if (!IsFinite(p) || !l) return Undefined();
+        const CMatrix perpendicular = Bracket(*l, PointGenerator(p));
+        return GeneratorPoint(Bracket(*l, perpendicular));
+      }
+      case Definition::CircIntersectPlus:
+        return CircleIntersection(first, second, true);
+      case Definition::CircIntersectMinus:
+        return CircleIntersection(first, second, false);
+      default:
+        return Undefined();
+    }
+  }
+
+  static LineGeometryValues ComputeLineGeometry(const ConstructionObject* object) {
+    const Definition definition = object->GetDefinition();
+    const ConstructionObject* first = object->FirstParent();
+    const ConstructionObject* second = object->SecondParent();
+    if (definition == Definition::TwoPoints) {
+      // First end beyond the first point, second end beyond the second.
+      const ExtComplex p1 = Position(first);
+      const ExtComplex p2 = Position(second);
+      if (!IsFinite(p1) || !IsFinite(p2)) return {};
+      return LineOf(Bracket(PointGenerator(p1), PointGenerator(p2)));
+    }
+    if (object->GetKind() != ObjectKind::Line) return {};  // a segment has only two points
+    switch (definition) {
+      case Definition::DropPerp: {
+        const ExtComplex p = Position(first);
+        const auto l = LineGeneratorOf(second);
+        if (!IsFinite(p) || !l) return {};
+        return LineOf(Bracket(PointGenerator(p), *l));
+      }
+      case Definition::CommonPerp: {
+        const auto l1 = LineGeneratorOf(first);
+        const auto l2 = LineGeneratorOf(second);
+        if (!l1 || !l2) return {};
+        const CMatrix n = Bracket(*l1, *l2);
+        if (!IsLine(n)) return {};  // the lines meet or are asymptotic
+        return LineOf(n);
+      }
+      case Definition::PerpBisector: {
+        if (first == nullptr) return {};
+        const ExtComplex a = Position(first->FirstParent());
+        const ExtComplex b = Position(first->SecondParent());
+        if (!IsFinite(a) || !IsFinite(b)) return {};
+        return LineOf(PerpBisectorGenerator(PointGenerator(a), PointGenerator(b)));
+      }
+      case Definition::AngBisectorPlus:
+      case Definition::AngBisectorMinus: {
+        const auto l1 = LineGeneratorOf(first);
+        const auto l2 = LineGeneratorOf(second);
+        if (!l1 || !l2) return {};
+        const auto bisectors = BisectorGenerators(*l1, *l2);
+        if (!IsLine(bisectors.Sum) || !IsLine(bisectors.Difference)) return {};  // no meeting
+        return LineOf(definition == Definition::AngBisectorPlus ? bisectors.Sum
+                                                                : bisectors.Difference);
+      }
+      case Definition::AsymParallel1:
+      case Definition::AsymParallel2: {
+        const ExtComplex p = Position(first);
+        const LineGeometryValues line = gyro::LineGeometry(second);
+        const ExtComplex end = definition == Definition::AsymParallel1 ? line.End1 : line.End2;
+        if (!IsFinite(p) || !IsFinite(end)) return {};
+        return LineOf(Bracket(PointGenerator(end), PointGenerator(p)));
+      }
+      default:
+        return {};
+    }
+  }
+
+  static ExtComplex ComputeRayEnd(const ConstructionObject* object) {
+    switch (object->GetDefinition()) {
+      case Definition::VertexAndOtherPoint: {
+        const ExtComplex vertex = Position(object->SecondParent());
+        const ExtComplex through = Position(object->FirstParent());
+        if (!IsFinite(vertex) || !IsFinite(through)) return Undefined();
+        // Two points within 0.01 of each other: the ray shrinks to the point.
+        if (!(CModSq(CSub(vertex, through)) > Real(0.0001L))) return through;
+        return LineEnds(Bracket(PointGenerator(vertex), PointGenerator(through))).End2;
+      }
+      case Definition::VertexAndIdealPoint:
+        return Position(object->FirstParent());
+      default:
+        return Undefined();
+    }
+  }
+
+  static Real ComputeRadiusFactor(const CircleObject* circle) {
+    const ExtComplex centre = Position(circle->CentreObject());
+    if (!IsFinite(centre)) return Real(-1);
+    Real factor = Real(-1);
+    if (circle->GetDefinition() == Definition::FixedRadius) {
+      factor = circle->StoredRadiusFactor();
+    } else {
+      const ExtComplex onCircle = Position(circle->SecondParent());
+      if (!IsFinite(onCircle)) return Real(-1);
+      factor = ExpHypDistance(centre, onCircle);
+    }
+    // e^r is positive and finite for every real radius; anything else is no circle.
+    if (!IsFinite(factor) || !(factor > Real(0))) return Real(-1);
+    return factor;
+  }
+
+  static EuclideanCircleValues ComputeEuclideanCircle(const CircleObject* circle) {
+    const ExtComplex c = Position(circle->CentreObject());
+    if (!IsFinite(c)) return {};
+    const Real f = RadiusFactor(circle);
+    if (f == Real(-1)) return {};
+    const Real t = TanhHalfFromExp(f);  // the Euclidean radius about the disk centre
+    const Real cc = CModSq(c);
+    const Real q = Real(1) - t * t * cc;
+    if (!(q != Real(0))) return {};
+    const ExtComplex centre = CScale((Real(1) - t * t) / q, c);
+    const Real radius = Abs(t * (Real(1) - cc) / q);
+    if (!IsFinite(centre) || !IsFinite(radius)) return {};
+    return {centre, radius};
+  }
+};
+
+ExtComplex Position(const ConstructionObject* object) { return GeometryQueries::Position(object); }
+
+LineGeometryValues LineGeometry(const ConstructionObject* object) {
+  return GeometryQueries::LineGeometry(object);
+}
+
+ExtComplex RayEnd(const ConstructionObject* object) { return GeometryQueries::RayEnd(object); }
+
+Real RadiusFactor(const ConstructionObject* object) {
+  return GeometryQueries::RadiusFactor(object);
+}
+
+EuclideanCircleValues EuclideanCircle(const ConstructionObject* object) {
+  return GeometryQueries::EuclideanCircle(object);
+}
+
+}  // namespace gyro

@@ -1,0 +1,17 @@
+#pragma once
+// Objects are drawn straight onto the screen and erased by drawing them again in the
+// background colour, so every change is: hide with descendants, change, show with
+// descendants.
+#include "objects/construction_object.h"
+
+namespace gyro {
+
+void Show(ConstructionObject* object);  // shown, then drawn
+void Hide(ConstructionObject* object);  // not shown, then drawn in the background colour
+// Every descendant once, each after all the objects that depend on it (children in list
+// order, newest first), then the object itself: point markers end on top of what passes
+// through them.
+void ShowWithDescendants(ConstructionObject* object);
+void HideWithDescendants(ConstructionObject* object);
+
+}  // namespace gyro

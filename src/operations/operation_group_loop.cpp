@@ -1,0 +1,72 @@
+#include "operations/operation_group_loop.h"
+
+#include "display/mouse_layer.h"
+#include "shell/key_pending.h"
+#include "shell/polar_readout.h"
+#include "shell/screen_layout.h"
+
+namespace gyro {
+namespace {
+
+constexpr int kExitItem = 10;
+
+void WaitForLeftButtonUp(Display& display) {
+  while (ButtonDown(display, 0)) {
+  }
+}
+
+void PollItems(Shell& shell, Menu& menu, const OperationGroupHooks& hooks,
+               OperationGroupState& state) {
+  Display& display = shell.display;
+  for (int i = 1; i <= 10; ++i) {
+    TextBox& item = MenuItem(i, menu);
+    if (!PointerInBox(display, item)) {
+      SetHighlight(false, item);
+      continue;
+    }
+    SetHighlight(true, item);
+    if (ButtonDown(display, 0) || KeyPending(shell, kKeyEnter)) {
+      WaitForLeftButtonUp(display);
+      state.activeItem = static_cast<std::int16_t>(i);
+      if (hooks.onChoose) hooks.onChoose(shell, state, i);
+    }
+  }
+}
+
+}  // namespace
+
+void RunOperationGroup(Shell& shell, Menu& menu, const OperationGroupHooks& hooks) {
+  Display& display = shell.display;
+  OperationGroupState state;
+  state.activeItem = hooks.initialActiveItem;
+  if (state.activeItem > 0) SetHighlight(true, MenuItem(state.activeItem, menu));
+  if (hooks.onEntry) hooks.onEntry(shell, state);
+  DrawMenu(display, menu);
+  WaitForLeftButtonUp(display);
+
+  while (!state.exitFlag) {
+    if (hooks.checkObjectsEachPass) RunObjectCheck(shell, kGeneralCheckMode);
+    // The active item keeps the highlighted look it had when it was chosen.
+    RefreshMenu(display, state.activeItem, menu);
+    UpdatePolarReadout(shell);
+    PollItems(shell, menu, hooks, state);
+    if (KeyPending(shell, kKeyQ)) state.exitFlag = true;  // the rest of the pass still runs
+    if (state.activeItem == kExitItem) {
+      state.exitFlag = true;
+    } else if (hooks.action) {
+      hooks.action(shell, state);
+    }
+    if (hooks.finish) hooks.finish(shell, state);
+    if (hooks.resetCancelledItem && state.activeItem < 0) {
+      SetMessage(display, kBackToOperationsMessage, shell.messageBox);
+      state.activeItem = 0;
+    }
+  }
+
+  HideMenu(display, menu);
+  shell.ActiveGroup = 0;
+  SetMessage(display, kBackToOperationsMessage, shell.messageBox);
+  WaitForLeftButtonUp(display);
+}
+
+}  // namespace gyro

@@ -1,0 +1,48 @@
+#pragma once
+// The interaction loop that every operation group runs while it is active: its menu with
+// deferred highlighting, choosing an item (a click or Enter on it), leaving with "EXIT" or
+// Q, and on every pass the object check, the POLAR readout and the active item's action.
+// The groups differ only in the hooks and switches below.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "shell/shell_state.h"
+
+namespace gyro {
+
+// Working state of one visit to a group; nothing of it survives the visit.
+struct OperationGroupState {
+  // 0 no operation, 1 to 10 the item chosen last, -1 cancelled.
+  std::int16_t activeItem = 0;
+  bool exitFlag = false;
+  bool escFlag = false;   // set by the picks when they end with Esc
+  std::string textBuffer;  // the text entry's buffer
+  // The pick slots join here with the object picks.
+};
+
+using GroupStep = std::function<void(Shell&, OperationGroupState&)>;
+
+struct OperationGroupHooks {
+  // 1: item 1 starts active and highlighted. -1: no item is active or marked highlighted.
+  std::int16_t initialActiveItem = 1;
+  // Whether each pass begins with the object check in the general mode.
+  bool checkObjectsEachPass = true;
+  // Whether a cancelled item (-1) turns into 0 in the same pass, with the message that
+  // sends the user back to the menu.
+  bool resetCancelledItem = true;
+
+  GroupStep onEntry;                                           // the group's own state
+  std::function<void(Shell&, OperationGroupState&, int)> onChoose;  // extras on choosing
+  GroupStep action;  // the active item's action, run once per pass
+  GroupStep finish;  // the finish step, run after the action
+};
+
+constexpr const char* kBackToOperationsMessage =
+    "Click LEFT on an operation, or RIGHT to move objects";
+
+// Runs the group with its menu until the user leaves it; then hides the menu, sets
+// ActiveGroup to 0 and waits for the left button to be up.
+void RunOperationGroup(Shell& shell, Menu& menu, const OperationGroupHooks& hooks);
+
+}  // namespace gyro

@@ -1,0 +1,254 @@
+#include "platform/graphics.h"
+
+#include <vector>
+
+#include "platform/raster.h"
+#include "platform/stroked_text.h"
+
+namespace gyro {
+
+namespace {
+
+int PaletteIndex(int colour) { return colour & 0x0F; }
+
+bool ValidFont(Font font) {
+  int index = static_cast<int>(font);
+  return index >= static_cast<int>(Font::Small) && index <= static_cast<int>(Font::SansSerif);
+}
+
+// The heavy cross-hatch: diagonals two pixels wide in both directions, repeating every eight
+// pixels on the screen's own grid, so that neighbouring fills line up.
+bool HatchPixel(int x, int y) {
+  return (x + y) % 8 < 2 || (x - y + 8 * kScreenHeight) % 8 < 2;
+}
+
+}  // namespace
+
+Graphics::Graphics(Framebuffer& screen, Backend& backend, const FontSet& fonts)
+    : screen_(screen), backend_(backend), fonts_(fonts) {}
+
+GraphicsError Graphics::RegisterLinkedDriver() {
+  // The driver is the rasteriser itself, always linked in.
+  driverRegistered_ = true;
+  return lastError_ = GraphicsError::Ok;
+}
+
+GraphicsError Graphics::RegisterLinkedFont(Font font) {
+  if (!ValidFont(font)) return lastError_ = GraphicsError::InvalidFont;
+  if (fonts_.fonts[static_cast<int>(font)].Empty()) return lastError_ = GraphicsError::FontNotFound;
+  fontRegistered_[static_cast<int>(font)] = true;
+  return lastError_ = GraphicsError::Ok;
+}
+
+bool Graphics::FontRegistered(Font font) const {
+  return ValidFont(font) && fontRegistered_[static_cast<int>(font)];
+}
+
+GraphicsError Graphics::Start() {
+  reason_.clear();
+  if (!started_ && !backend_.OpenScreen(reason_)) return lastError_ = GraphicsError::NotDetected;
+  started_ = true;
+  colour_ = 15;
+  background_ = 0;
+  fillStyle_ = FillStyle::Solid;
+  fillColour_ = 15;
+  writeMode_ = WriteMode::Copy;
+  font_ = Font::Small;
+  textSize_ = 1;
+  horizontal_ = HorizontalJustify::Left;
+  vertical_ = VerticalJustify::Top;
+  ClearScreen();
+  return lastError_ = GraphicsError::Ok;
+}
+
+void Graphics::Close() {
+  if (!started_) return;
+  backend_.CloseScreen();
+  started_ = false;
+}
+
+GraphicsError Graphics::Result() {
+  GraphicsError error = lastError_;
+  lastError_ = GraphicsError::Ok;
+  return error;
+}
+
+std::string Graphics::ErrorMessage(GraphicsError error) {
+  switch (error) {
+    case GraphicsError::Ok:
+      return "No error";
+    case GraphicsError::NotInitialised:
+      return "Graphics mode is not started";
+    case GraphicsError::NotDetected:
+      return "No graphics screen available";
+    case GraphicsError::InvalidDriver:
+      return "Graphics driver cannot be registered";
+    case GraphicsError::FontNotFound:
+      return "Font data not found";
+    case GraphicsError::InvalidFont:
+      return "No such font";
+  }
+  return "Unknown graphics error";
+}
+
+std::string Graphics::DescribeError(GraphicsError error) const {
+  std::string text = ErrorMessage(error);
+  if (error == GraphicsError::NotDetected && !reason_.empty()) text += ": " + reason_;
+  return text;
+}
+
+int Graphics::CurrentMode() {
+  if (started_) return kMode640x480;
+  lastError_ = GraphicsError::NotInitialised;
+  return -1;
+}
+
+void Graphics::ClearScreen() { screen_.Fill(static_cast<std::uint8_t>(background_)); }
+
+void Graphics::SetColour(int colour) { colour_ = PaletteIndex(colour); }
+
+void Graphics::SetFillStyle(FillStyle style, int colour) {
+  fillStyle_ = style;
+  fillColour_ = PaletteIndex(colour);
+}
+
+void Graphics::SetBackgroundColour(int colour) { background_ = PaletteIndex(colour); }
+
+void Graphics::PlotOutline(std::vector<int>& pixels) {
+  SortUnique(pixels);
+  for (int pixel : pixels) {
+    int x = pixel % kScreenWidth, y = pixel / kScreenWidth;
+    int value = writeMode_ == WriteMode::ExclusiveOr ? screen_.Get(x, y) ^ colour_ : colour_;
+    screen_.Set(x, y, static_cast<std::uint8_t>(value));
+  }
+}
+
+void Graphics::FillSpan(int y, int x1, int x2) {
+  for (int x = x1; x <= x2; ++x) {
+    bool hatch = fillStyle_ == FillStyle::Solid || HatchPixel(x, y);
+    screen_.Set(x, y, static_cast<std::uint8_t>(hatch ? fillColour_ : background_));
+  }
+}
+
+void Graphics::Bar(int x1, int y1, int x2, int y2) {
+  std::vector<Span> spans;
+  BarSpans(x1, y1, x2, y2, spans);
+  for (const Span& span : spans) FillSpan(span.y, span.x1, span.x2);
+}
+
+void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
+  PixelList pixels;
+  RasterRectangle(x1, y1, x2, y2, pixels);
+  PlotOutline(pixels);
+}
+
+void Graphics::Line(int x1, int y1, int x2, int y2) {
+  PixelList pixels;
+  RasterLine(x1, y1, x2, y2, pixels);
+  PlotOutline(pixels);
+}
+
+void Graphics::Circle(int x, int y, int radius) {
+  PixelList pixels;
+  RasterCircle(x, y, radius, pixels);
+  PlotOutline(pixels);
+}
+
+void Graphics::EllipseArc(int x, int y, int startAngle, int endAngle, int xRadius,
+                          int yRadius) {
+  PixelList pixels;
+  RasterEllipseArc(x, y, startAngle, endAngle, xRadius, yRadius, pixels);
+  PlotOutline(pixels);
+}
+
+void Graphics::FillEllipse(int x, int y, int xRadius, int yRadius) {
+  std::vector<Span> spans;
+  EllipseSpans(x, y, xRadius, yRadius, spans);
+  for (const Span& span : spans) FillSpan(span.y, span.x1, span.x2);
+  PixelList pixels;
+  RasterFullEllipse(x, y, xRadius, yRadius, pixels);
+  PlotOutline(pixels);
+}
+
+void Graphics::FloodFill(int x, int y, int borderColour) {
+  const int border = PaletteIndex(borderColour);
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+  if (screen_.Get(x, y) == border) return;
+  // The region is found first, with its own record of visited pixels, and painted after:
+  // a fill colour or hatch that is not the border colour then cannot make it run forever.
+  std::vector<bool> visited(kScreenWidth * kScreenHeight, false);
+  auto open = [&](int px, int py) {
+    return !visited[py * kScreenWidth + px] && screen_.Get(px, py) != border;
+  };
+  std::vector<Span> region;
+  std::vector<std::pair<int, int>> seeds = {{x, y}};
+  while (!seeds.empty()) {
+    auto [sx, sy] = seeds.back();
+    seeds.pop_back();
+    if (!open(sx, sy)) continue;
+    int left = sx, right = sx;
+    while (left > 0 && open(left - 1, sy)) --left;
+    while (right < kScreenWidth - 1 && open(right + 1, sy)) ++right;
+    for (int px = left; px <= right; ++px) visited[sy * kScreenWidth + px] = true;
+    region.push_back({sy, left, right});
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= kScreenHeight) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        bool free = open(px, ny);
+        if (free && !inRun) seeds.push_back({px, ny});
+        inRun = free;
+      }
+    }
+  }
+  for (const Span& span : region) FillSpan(span.y, span.x1, span.x2);
+}
+
+void Graphics::PutPixel(int x, int y, int colour) {
+  screen_.Set(x, y, static_cast<std::uint8_t>(PaletteIndex(colour)));
+}
+
+int Graphics::GetPixel(int x, int y) const { return screen_.Get(x, y); }
+
+void Graphics::SetTextStyle(Font font, TextDirection /*direction*/, int size) {
+  if (!ValidFont(font)) {
+    lastError_ = GraphicsError::InvalidFont;
+    return;
+  }
+  font_ = font;
+  textSize_ = size < 1 ? 1 : (size > 10 ? 10 : size);
+}
+
+void Graphics::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
+  horizontal_ = horizontal;
+  vertical_ = vertical;
+}
+
+const StrokedFont& Graphics::CurrentFont() const { return fonts_.fonts[static_cast<int>(font_)]; }
+
+void Graphics::WriteText(int x, int y, const std::string& text) {
+  const TextScale scale = ScaleOf(font_, textSize_);
+  const int width = StrokedTextWidth(CurrentFont(), scale, text);
+  const int height = StrokedTextHeight(scale);
+  int left = x, top = y;
+  if (horizontal_ == HorizontalJustify::Centre) left -= width / 2;
+  if (horizontal_ == HorizontalJustify::Right) left -= width;
+  if (vertical_ == VerticalJustify::Centre) top -= height / 2;
+  if (vertical_ == VerticalJustify::Bottom) top -= height;
+  PixelList pixels;
+  StrokeText(CurrentFont(), scale, left, top, text,
+             [&pixels](int x1, int y1, int x2, int y2) { RasterLine(x1, y1, x2, y2, pixels); });
+  for (int pixel : pixels) {
+    screen_.Set(pixel % kScreenWidth, pixel / kScreenWidth, static_cast<std::uint8_t>(colour_));
+  }
+}
+
+int Graphics::TextWidth(const std::string& text) const {
+  return StrokedTextWidth(CurrentFont(), ScaleOf(font_, textSize_), text);
+}
+
+int Graphics::TextHeight(const std::string& /*text*/) const {
+  return StrokedTextHeight(ScaleOf(font_, textSize_));
+}
+
+}  // namespace gyro

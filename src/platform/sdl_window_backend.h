@@ -1,0 +1,94 @@
+#pragma once
+// The window backend: SDL2 presents the framebuffer in a window titled "Gyrograph", scaled
+// with sharp pixels and letterboxed, draws the pointer over it, and turns SDL's mouse, key
+// and text events into the pointer state and the keystroke codes of the keyboard buffer.
+//
+// The program busy-polls, so everything happens inside the input queries: events are
+// pumped at most every few milliseconds, changed frames are presented at most at the
+// display's rate, and a program that polls without anything changing is put to sleep in
+// short naps (woken at once by input) so that it uses next to no processor time.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace gyro {
+
+class SdlWindowBackend final : public Backend {
+ public:
+  SdlWindowBackend() = default;
+  ~SdlWindowBackend() override;
+  SdlWindowBackend(const SdlWindowBackend&) = delete;
+  SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
+
+  void Connect(const Framebuffer& screen, KeyboardBuffer& keys) override;
+  bool OpenScreen(std::string& reason) override;
+  void CloseScreen() override;
+  bool MouseAttached() const override { return true; }
+  // Throws ProgramStop{0, true} once the window has been closed.
+  void Poll() override;
+  PointerSample Pointer() const override { return pointer_; }
+  void WarpPointer(int x, int y) override;
+  void SetPointerShown(bool shown) override;
+  void Sleep(int milliseconds) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  struct Placement {  // where the 640 x 480 image lies in the window's output, in pixels
+    int x = 0, y = 0, width = kScreenWidth, height = kScreenHeight;
+  };
+
+  void Pump(Clock::time_point now);
+  void TakeEvents();
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  void HandleText(const char* utf8);
+  void SetButton(int button, bool down);
+  void MovePointerTo(int windowX, int windowY);
+  void PresentIfDue(Clock::time_point now);
+  void Present();
+  Placement ImagePlacement() const;
+  // Output pixels per window coordinate (they differ on high-density displays).
+  void OutputScale(double& scaleX, double& scaleY) const;
+  void StopIfClosed() const;
+
+  const Framebuffer* screen_ = nullptr;
+  KeyboardBuffer* keys_ = nullptr;
+
+  bool sdlUsed_ = false;       // SDL_Quit is owed at the end
+  bool videoStarted_ = false;  // the video subsystem is up
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<std::uint32_t> frame_;  // the image presented, pointer included
+  bool closed_ = false;
+
+  PointerSample pointer_;
+  bool pointerShown_ = false;
+  bool pointerInWindow_ = false;
+  // A press and release within one pump: the release waits for the next pump, so that
+  // the program sees the button down at least once.
+  std::array<bool, 3> pressedThisPump_{};
+  std::array<bool, 3> releasePending_{};
+
+  Clock::time_point lastPump_{};
+  Clock::time_point lastActivity_{};
+  Clock::time_point sliceStart_{};
+  Clock::time_point lastPresent_{};
+  Clock::duration frameInterval_ = std::chrono::microseconds(16667);
+  std::uint64_t seenVersion_ = 0;
+  std::uint64_t presentedVersion_ = 0;
+  bool frameDirty_ = true;  // pointer moved, shown or hidden, window exposed or resized
+  bool framePresented_ = false;
+};
+
+}  // namespace gyro

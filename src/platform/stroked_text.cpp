@@ -1,0 +1,71 @@
+#include "platform/stroked_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gyro {
+
+namespace {
+
+// Pixels per font unit at size 1. Small is condensed so that at size 4, with capitals 9
+// pixels high, it stays within the 7 pixels a character that point labels and the entry line
+// step by, and the longest menu title fits its 165-pixel box. Triplex is a little wide, so that the title fills its ellipse; SansSerif keeps the
+// glyphs' proportions.
+TextScale UnitScale(Font font) {
+  switch (font) {
+    case Font::Small:
+      return {0.085, 9.0 / (4 * kCapHeight)};
+    case Font::Triplex:
+      return {0.34, 0.32};
+    case Font::SansSerif:
+      return {0.33, 0.33};
+  }
+  return {0.085, 9.0 / (4 * kCapHeight)};
+}
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+TextScale ScaleOf(Font font, int size) {
+  size = std::clamp(size, 1, 10);
+  TextScale unit = UnitScale(font);
+  return {unit.x * size, unit.y * size};
+}
+
+int CharacterWidth(const StrokedFont& font, TextScale scale, unsigned char c) {
+  if (c >= font.glyphs.size()) return 0;
+  const Glyph& glyph = font.glyphs[c];
+  return Round((glyph.right - glyph.left) * scale.x);
+}
+
+int StrokedTextWidth(const StrokedFont& font, TextScale scale, const std::string& text) {
+  int width = 0;
+  for (unsigned char c : text) width += CharacterWidth(font, scale, c);
+  return width;
+}
+
+int StrokedTextHeight(TextScale scale) { return Round(kCapHeight * scale.y); }
+
+void StrokeText(const StrokedFont& font, TextScale scale, int left, int top,
+                const std::string& text, const std::function<void(int, int, int, int)>& line) {
+  int pen = left;
+  for (unsigned char c : text) {
+    if (c >= font.glyphs.size()) continue;
+    const Glyph& glyph = font.glyphs[c];
+    auto x = [&](int unitX) { return pen + Round((unitX - glyph.left) * scale.x); };
+    auto y = [&](int unitY) { return top + Round((unitY + kCapHeight) * scale.y); };
+    for (const GlyphStroke& stroke : glyph.strokes) {
+      const auto& points = stroke.points;
+      if (points.size() == 1) line(x(points[0].first), y(points[0].second),
+                                   x(points[0].first), y(points[0].second));
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        line(x(points[i - 1].first), y(points[i - 1].second), x(points[i].first),
+             y(points[i].second));
+      }
+    }
+    pen += CharacterWidth(font, scale, c);
+  }
+}
+
+}  // namespace gyro

@@ -1,0 +1,32 @@
+#pragma once
+// Laying out a line of text in a stroked font: integer sizes, pixel widths and heights, and
+// the strokes as pixel line segments.
+#include <functional>
+#include <string>
+
+#include "platform/stroked_font.h"
+
+namespace gyro {
+
+// Pixels per font unit, horizontally and vertically.
+struct TextScale {
+  double x = 0;
+  double y = 0;
+};
+
+// The scale of a font at a size (sizes below 1 count as 1, above 10 as 10).
+TextScale ScaleOf(Font font, int size);
+
+// The advance of one byte in whole pixels (0 for a byte without a glyph).
+int CharacterWidth(const StrokedFont& font, TextScale scale, unsigned char c);
+// The sum of the characters' widths, so that measuring piece by piece agrees with the whole.
+int StrokedTextWidth(const StrokedFont& font, TextScale scale, const std::string& text);
+// The height of the text's cell: from the top of the capitals to the baseline.
+int StrokedTextHeight(TextScale scale);
+
+// Calls line(x1, y1, x2, y2) for every stroke segment of the text whose cell has its top
+// left corner at (left, top); the baseline is the row top + StrokedTextHeight.
+void StrokeText(const StrokedFont& font, TextScale scale, int left, int top,
+                const std::string& text, const std::function<void(int, int, int, int)>& line);
+
+}  // namespace gyro

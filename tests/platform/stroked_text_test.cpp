@@ -1,0 +1,139 @@
+// Text output of Graphics: sizes, measures, placement and the layout the screens rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graphics_fixture.h"
+
+namespace gyro {
+namespace {
+
+const std::string kPrintable = [] {
+  std::string s;
+  for (int c = ' '; c <= '~'; ++c) s += static_cast<char>(c);
+  return s;
+}();
+
+class TextTest : public ::testing::Test, public GraphicsFixture {};
+
+TEST_F(TextTest, WidthAndHeightGrowInProportionToTheSize) {
+  for (Font font : {Font::Small, Font::Triplex, Font::SansSerif}) {
+    graphics.SetTextStyle(font, TextDirection::Horizontal, 10);
+    const double width10 = graphics.TextWidth("Gyrograph"), height10 = graphics.TextHeight("O");
+    for (int size = 1; size <= 10; ++size) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(font) << " size " << size);
+      graphics.SetTextStyle(font, TextDirection::Horizontal, size);
+      // Each character's width is rounded on its own.
+      EXPECT_NEAR(graphics.TextWidth("Gyrograph"), width10 * size / 10, 9 * 0.5 + 1);
+      EXPECT_NEAR(graphics.TextHeight("O"), height10 * size / 10, 1);
+      EXPECT_EQ(graphics.TextWidth("Gyrograph"),
+                graphics.TextWidth("Gyro") + graphics.TextWidth("graph"));
+    }
+  }
+  graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
+  EXPECT_EQ(graphics.TextWidth(""), 0);
+  EXPECT_EQ(graphics.TextWidth("\x80\x01"), 0);  // no glyphs
+  EXPECT_GT(graphics.TextWidth("\xE9"), 0);
+}
+
+TEST_F(TextTest, SizesFitTheScreenLayout) {
+  graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
+  const int lineHeight = graphics.TextHeight("O");
+  EXPECT_EQ(lineHeight, 9);
+  // Labels and the entry line step 7 pixels a character.
+  const double average = graphics.TextWidth(kPrintable) / 95.0;
+  EXPECT_GE(average, 6.0);
+  EXPECT_LE(average, 7.0);
+  // The information panel: a title and ten one-line items between y 309 and 479, and the
+  // panel's widest description on at most two lines of its 165 pixels.
+  EXPECT_LE(11 * (2 + lineHeight + 2 + 1), 479 - 309);
+  EXPECT_LE(graphics.TextWidth("Distance between A and B: 10.000"), 2 * 165);
+  EXPECT_LE(graphics.TextWidth("OBJECT INFORMATION"), 165);
+  EXPECT_LE(graphics.TextWidth("CIRCLE DRAWING OPERATIONS"), 165);
+
+  // The title in its 578 x 200 ellipse, written from (65, 96).
+  graphics.SetTextStyle(Font::Triplex, TextDirection::Horizontal, 8);
+  EXPECT_GE(graphics.TextHeight("O"), 45);
+  EXPECT_LE(graphics.TextHeight("O"), 60);
+  EXPECT_LE(65 + graphics.TextWidth("Gyrograph"), 319 + 289 - 30);
+  EXPECT_GE(65 + graphics.TextWidth("Gyrograph"), 319 + 150);
+  // The first exit page's line, centred at x 319.
+  graphics.SetTextStyle(Font::Triplex, TextDirection::Horizontal, 5);
+  EXPECT_LE(graphics.TextWidth("Thank you for using"), 2 * 319);
+  // The credit lines: SansSerif 2 lines 25 pixels apart inside the 458-pixel black bar.
+  graphics.SetTextStyle(Font::SansSerif, TextDirection::Horizontal, 2);
+  EXPECT_LE(graphics.TextHeight("O") * 4 / 3, 25 - 2);
+  EXPECT_LE(graphics.TextWidth("Under the direction of:"), 458 - 15);
+}
+
+TEST_F(TextTest, TextIsDrawnInItsCellInTheCurrentColour) {
+  graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 5);
+  graphics.SetColour(14);
+  graphics.SetWriteMode(WriteMode::ExclusiveOr);  // text always copies
+  graphics.WriteText(100, 200, "HIT");
+  graphics.WriteText(100, 200, "HIT");
+  InkBox ink = InkOf(screen, 0);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_EQ(PixelsOfColour(screen, 14).size() + PixelsOfColour(screen, 0).size(),
+            static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  // Capitals reach from the top of the cell to the baseline, inside the cell's width.
+  EXPECT_EQ(ink.top, 200);
+  EXPECT_EQ(ink.bottom, 200 + graphics.TextHeight("HIT"));
+  EXPECT_GE(ink.left, 100);
+  EXPECT_LE(ink.right, 100 + graphics.TextWidth("HIT"));
+  EXPECT_LT(ink.left, 100 + 4);
+  EXPECT_GT(ink.right, 100 + graphics.TextWidth("HIT") - 6);
+  // A descender hangs below the baseline.
+  screen.Fill(0);
+  graphics.WriteText(100, 200, "g");
+  EXPECT_GT(InkOf(screen, 0).bottom, 200 + graphics.TextHeight("g"));
+}
+
+TEST_F(TextTest, JustificationPlacesTheCellAroundThePoint) {
+  graphics.SetTextStyle(Font::Triplex, TextDirection::Horizontal, 3);
+  const std::string text = "HOLD";
+  const int width = graphics.TextWidth(text), height = graphics.TextHeight(text);
+  graphics.WriteText(300, 200, text);
+  const InkBox reference = InkOf(screen, 0);
+
+  struct Case {
+    HorizontalJustify horizontal;
+    VerticalJustify vertical;
+    int dx, dy;  // where the cell's top left corner goes, from the point
+  };
+  const Case cases[] = {
+      {HorizontalJustify::Left, VerticalJustify::Top, 0, 0},
+      {HorizontalJustify::Centre, VerticalJustify::Top, -width / 2, 0},
+      {HorizontalJustify::Right, VerticalJustify::Top, -width, 0},
+      {HorizontalJustify::Left, VerticalJustify::Centre, 0, -height / 2},
+      {HorizontalJustify::Centre, VerticalJustify::Centre, -width / 2, -height / 2},
+      {HorizontalJustify::Right, VerticalJustify::Bottom, -width, -height},
+      {HorizontalJustify::Left, VerticalJustify::Bottom, 0, -height},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.horizontal) << "/"
+                                    << static_cast<int>(c.vertical));
+    screen.Fill(0);
+    graphics.SetTextJustify(c.horizontal, c.vertical);
+    graphics.WriteText(300, 200, text);
+    InkBox ink = InkOf(screen, 0);
+    EXPECT_EQ(ink.left, reference.left + c.dx);
+    EXPECT_EQ(ink.right, reference.right + c.dx);
+    EXPECT_EQ(ink.top, reference.top + c.dy);
+    EXPECT_EQ(ink.bottom, reference.bottom + c.dy);
+  }
+}
+
+TEST_F(TextTest, TextOffTheScreenIsClipped) {
+  graphics.SetTextStyle(Font::Triplex, TextDirection::Horizontal, 10);
+  graphics.SetColour(15);
+  graphics.WriteText(-30000, -30000, kPrintable);
+  graphics.WriteText(600, 460, "HHHH");
+  InkBox ink = InkOf(screen, 0);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_GE(ink.left, 600);
+  EXPECT_GE(ink.top, 460);
+}
+
+}  // namespace
+}  // namespace gyro

@@ -1,0 +1,68 @@
+#pragma once
+// A shell on the scripted backend with the working screen shown, as the program has it
+// when its main loop starts. Each test gives the script that the shell's polls will see.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/mouse_layer.h"
+#include "display/world_window.h"
+#include "platform/platform.h"
+#include "platform/scripted_backend.h"
+#include "shell/shell_state.h"
+#include "shell/start_graphics.h"
+#include "shell/start_up.h"
+
+namespace gyro {
+
+class RecordingTrace : public EventTrace {
+ public:
+  void Line(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void Start(std::string_view script) {
+    shell.reset();
+    platform.reset();
+    backend.reset();
+    trace.lines.clear();
+    backend = std::make_unique<ScriptedBackend>(script);
+    platform = std::make_unique<Platform>(*backend, textScreen);
+    platform->trace = &trace;
+    shell = std::make_unique<Shell>(*platform);
+    StartGraphics(*platform);
+    ASSERT_TRUE(MousePresent(shell->display));
+    ShowWorkingScreen(*shell);
+  }
+
+  Display& display() { return shell->display; }
+  Graphics& graphics() { return platform->graphics; }
+  int Pixel(int x, int y) const { return platform->framebuffer.Get(x, y); }
+
+  // Screen pixel of a world point.
+  int ScreenXOfWorld(double x) { return ScreenX(display(), Real(x)); }
+  int ScreenYOfWorld(double y) { return ScreenY(display(), Real(y)); }
+
+  // How many pixels of the rectangle have the colour.
+  int CountColour(int x1, int y1, int x2, int y2, int colour) const {
+    int count = 0;
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) count += Pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+  }
+
+  std::ostringstream textScreen;
+  RecordingTrace trace;
+  std::unique_ptr<ScriptedBackend> backend;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<Shell> shell;
+};
+
+}  // namespace gyro
