@@ -1,5 +1,8 @@
 #include "display/drawing_primitives.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "display/world_window.h"
 #include "hypmath/geodesic_constructions.h"
 

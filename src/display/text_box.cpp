@@ -51,6 +51,7 @@ void PaintTextBox(Display& display, TextBox& box, int textColour, int fillColour
   if (box.text.empty()) return;
   Graphics& graphics = display.graphics();
   graphics.SetColour(textColour);
+  HidePointer(display);
   // The frame as last measured; the writing below measures it again.
   FillFrame(graphics, box, fillColour);
   const WrappedText wrapped = WrapText(graphics, box.text, box.width);

@@ -230,7 +230,7 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
   const TextScale scale = ScaleOf(font_, textSize_);
   const int width = StrokedTextWidth(CurrentFont(), scale, text);
   const int height = StrokedTextHeight(scale);
-  int left = x, top = y;
+  long long left = x, top = y;
   if (horizontal_ == HorizontalJustify::Centre) left -= width / 2;
   if (horizontal_ == HorizontalJustify::Right) left -= width;
   if (vertical_ == VerticalJustify::Centre) top -= height / 2;

@@ -164,8 +164,12 @@ void RasterCircle(int cx, int cy, int radius, PixelList& out) {
 
 void RasterFullEllipse(int cx, int cy, int xRadius, int yRadius, PixelList& out) {
   if (xRadius < 0 || yRadius < 0) return;
-  if (xRadius == 0 || yRadius == 0) {
-    RasterLine(cx - xRadius, cy - yRadius, cx + xRadius, cy + yRadius, out);
+  if (xRadius == 0) {
+    AddColumn(cx, static_cast<long long>(cy) - yRadius, static_cast<long long>(cy) + yRadius, out);
+    return;
+  }
+  if (yRadius == 0) {
+    AddRow(cy, static_cast<long long>(cx) - xRadius, static_cast<long long>(cx) + xRadius, out);
     return;
   }
   const double a = xRadius, b = yRadius;

@@ -47,14 +47,17 @@ int StrokedTextWidth(const StrokedFont& font, TextScale scale, const std::string
 
 int StrokedTextHeight(TextScale scale) { return Round(kCapHeight * scale.y); }
 
-void StrokeText(const StrokedFont& font, TextScale scale, int left, int top,
+void StrokeText(const StrokedFont& font, TextScale scale, long long left, long long top,
                 const std::string& text, const std::function<void(int, int, int, int)>& line) {
-  int pen = left;
+  // Text may start anywhere; far from the screen its coordinates are held within a range
+  // where no sum overflows, which moves nothing that could be seen.
+  auto hold = [](long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); };
+  long long pen = left;
   for (unsigned char c : text) {
     if (c >= font.glyphs.size()) continue;
     const Glyph& glyph = font.glyphs[c];
-    auto x = [&](int unitX) { return pen + Round((unitX - glyph.left) * scale.x); };
-    auto y = [&](int unitY) { return top + Round((unitY + kCapHeight) * scale.y); };
+    auto x = [&](int unitX) { return hold(pen + Round((unitX - glyph.left) * scale.x)); };
+    auto y = [&](int unitY) { return hold(top + Round((unitY + kCapHeight) * scale.y)); };
     for (const GlyphStroke& stroke : glyph.strokes) {
       const auto& points = stroke.points;
       if (points.size() == 1) line(x(points[0].first), y(points[0].second),

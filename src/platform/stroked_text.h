@@ -26,7 +26,7 @@ int StrokedTextHeight(TextScale scale);
 
 // Calls line(x1, y1, x2, y2) for every stroke segment of the text whose cell has its top
 // left corner at (left, top); the baseline is the row top + StrokedTextHeight.
-void StrokeText(const StrokedFont& font, TextScale scale, int left, int top,
+void StrokeText(const StrokedFont& font, TextScale scale, long long left, long long top,
                 const std::string& text, const std::function<void(int, int, int, int)>& line);
 
 }  // namespace gyro

@@ -7,7 +7,7 @@ namespace gyro {
 namespace {
 
 [[noreturn]] void RegistrationFailed(Platform& platform, const std::string& what) {
-  platform.process.WriteLine(what + ": " + Graphics::ErrorMessage(platform.graphics.Result()));
+  platform.process.WriteLine(what + ": " + platform.graphics.DescribeError(platform.graphics.Result()));
   platform.process.Halt(1);
 }
 
@@ -23,7 +23,7 @@ void StartGraphics(Platform& platform) {
   }
   const GraphicsError started = graphics.Start();
   if (started != GraphicsError::Ok) {
-    platform.process.WriteLine("Graphics error: " + Graphics::ErrorMessage(started));
+    platform.process.WriteLine("Graphics error: " + graphics.DescribeError(started));
     platform.process.WriteLine("Program terminated.");
     platform.process.Halt(0);
   }

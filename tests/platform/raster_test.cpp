@@ -292,7 +292,11 @@ TEST_F(RasterTest, ShapesFarOutsideTheScreenAreClipped) {
   graphics.Circle(-30000, 240, 100);
   graphics.EllipseArc(30000, -30000, 0, 360, 30000, 20000);
   graphics.Line(-30000, 500, 30000, 900);
+  graphics.EllipseArc(-30000, 240, 0, 360, 0, INT_MAX);
   EXPECT_TRUE(PixelsOfColour(screen, 15).empty());
+  graphics.EllipseArc(320, 240, 0, 360, INT_MAX, 0);  // flat: a row across the screen
+  EXPECT_EQ(PixelsOfColour(screen, 15).size(), 640u);
+  screen.Fill(0);
 
   graphics.SetFillStyle(FillStyle::Solid, 3);
   graphics.FillEllipse(320, 240, 30000, 30000);

@@ -1,6 +1,7 @@
 // Text output of Graphics: sizes, measures, placement and the layout the screens rely on.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "graphics_fixture.h"
@@ -128,6 +129,10 @@ TEST_F(TextTest, TextOffTheScreenIsClipped) {
   graphics.SetTextStyle(Font::Triplex, TextDirection::Horizontal, 10);
   graphics.SetColour(15);
   graphics.WriteText(-30000, -30000, kPrintable);
+  graphics.WriteText(INT_MAX - 5, INT_MIN + 5, kPrintable);
+  graphics.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Bottom);
+  graphics.WriteText(INT_MIN + 5, INT_MAX - 5, kPrintable);
+  graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   graphics.WriteText(600, 460, "HHHH");
   InkBox ink = InkOf(screen, 0);
   ASSERT_FALSE(ink.Empty());

@@ -22,13 +22,16 @@ class TextEntryTest : public ShellTest {
 
 TEST_F(TextEntryTest, KeepsTwentyCharactersAndBackspaceRemovesTheLast) {
   Start("type abcdefghijklmnopqrstuvwxy");
-  backend->AppendCheck([this] {
+  bool checked = false;
+  backend->AppendCheck([&] {
+    checked = true;
     EXPECT_EQ(buffer, "ABCDEFGHIJKLMNOPQRST");
     EXPECT_GT(InkInCell(20), 0);
     EXPECT_EQ(InkInCell(21), 0);
   });
   backend->Append("key Backspace\nkey Enter");
   EXPECT_EQ(EnterText(*shell, buffer), kEndedWithEnter);
+  EXPECT_TRUE(checked);
   EXPECT_EQ(buffer, "ABCDEFGHIJKLMNOPQRS");
   EXPECT_EQ(InkInCell(20), 0);
   EXPECT_GT(InkInCell(19), 0);
