@@ -47,7 +47,7 @@ BasicTransformation<R> ReflectionIn(BasicExtComplex<R> p, BasicExtComplex<R> q) 
   const BasicCMatrix<R> toAxis =
       MatMul(MatMake(CConj(u), zero, zero, one), DiskTranslation(CScale(-1, p)));
   const BasicCMatrix<R> back = MatMul(DiskTranslation(p), MatMake(u, zero, zero, one));
-  return {MatMul(back, toAxis), false};
+  return {MatMul(back, MatConj(toAxis)), false};
 }
 
 // A transformation without a matrix (it could not be built, for example a reflection in a

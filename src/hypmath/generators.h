@@ -46,7 +46,7 @@ template <class R>
 R IdealPointTolerance(const BasicMatrixEntries<R>& x) {
   const R alpha = ImOf(x.a);
   const R noise = R(16) * UnitInLastPlace<R>() * (alpha * alpha + CModSq(x.b));
-  return noise > R(1e-15) ? noise : R(1e-15);
+  return noise > R(1e-15L) ? noise : R(1e-15L);
 }
 
 // The fixed point of the generator in the closed disk, in the form that avoids

@@ -98,7 +98,7 @@ bool InsideUnitDisk(BasicExtComplex<R> z) {
 }
 template <class R>
 bool WellInside(BasicExtComplex<R> z) {
-  return Sqrt(CModSq(z)) < R(0.99);
+  return Sqrt(CModSq(z)) < R(0.99L);
 }
 
 }  // namespace gyro

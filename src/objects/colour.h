@@ -26,9 +26,9 @@ enum class Colour : std::uint16_t {
 };
 
 inline constexpr std::array<std::string_view, 16> ColourNames = {
-    "Black",    "Blue",      "Green",      "Cyan",      "Red",      "Magenta",
-    "Brown",    "Lightgray", "Darkgray",   "Lightblue", "Lightgreen", "Lightcyan",
-    "Lightred", "Lightmagenta", "Yellow",  "White"};
+    "Black",    "Blue",         "Green",    "Cyan",      "Red",        "Magenta",
+    "Brown",    "Lightgray",    "Darkgray", "Lightblue", "Lightgreen", "Lightcyan",
+    "Lightred", "Lightmagenta", "Yellow",   "White"};
 
 // The palette index the graphics library takes.
 constexpr int PaletteIndex(Colour colour) { return static_cast<int>(colour); }

@@ -7,9 +7,7 @@
 
 namespace gyro {
 
-std::string CutName(std::string_view name) {
-  return std::string(name.substr(0, kMaxNameLength));
-}
+std::string CutName(std::string_view name) { return std::string(name.substr(0, kMaxNameLength)); }
 
 std::string ParentNamesJoined(const ObjectList& parents) {
   std::string joined;
@@ -20,9 +18,8 @@ std::string ParentNamesJoined(const ObjectList& parents) {
   return CutName(joined);
 }
 
-ConstructionObject::ConstructionObject(ObjectContext& context, ObjectKind kind,
-                                       ObjectList parents, Definition definition,
-                                       std::string_view name, Colour colour)
+ConstructionObject::ConstructionObject(ObjectContext& context, ObjectKind kind, ObjectList parents,
+                                       Definition definition, std::string_view name, Colour colour)
     : context_(context),
       kind_(kind),
       parents_(parents),

@@ -34,12 +34,18 @@ enum class Definition : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 24> DefinitionNames = {
-    "NoDefinition",       "TwoPoints",          "PointAndParallel",  "PointAndPerp",
-    "VertexAndIdealPoint", "VertexAndOtherPoint", "FixedRadius",      "Center_PointOnCirc",
-    "Coordinate",         "Midpoint",           "IntersectOfLines",  "IntersectOfCircles",
-    "FootOfPerp",         "DropPerp",           "CommonPerp",        "PerpBisector",
-    "AngBisectorPlus",    "AngBisectorMinus",   "AsymParallel1",     "AsymParallel2",
-    "CircIntersectPlus",  "CircIntersectMinus", "EndPoint1ofLine",   "EndPoint2ofLine"};
+    "NoDefinition",        "TwoPoints",
+    "PointAndParallel",    "PointAndPerp",
+    "VertexAndIdealPoint", "VertexAndOtherPoint",
+    "FixedRadius",         "Center_PointOnCirc",
+    "Coordinate",          "Midpoint",
+    "IntersectOfLines",    "IntersectOfCircles",
+    "FootOfPerp",          "DropPerp",
+    "CommonPerp",          "PerpBisector",
+    "AngBisectorPlus",     "AngBisectorMinus",
+    "AsymParallel1",       "AsymParallel2",
+    "CircIntersectPlus",   "CircIntersectMinus",
+    "EndPoint1ofLine",     "EndPoint2ofLine"};
 
 inline std::string_view DefinitionName(Definition definition) {
   const auto index = static_cast<std::size_t>(definition);

@@ -4,11 +4,10 @@
 
 namespace gyro {
 
-IdealPointObject::IdealPointObject(ObjectContext& context, ObjectList parents,
-                                   ExtComplex position, Definition definition,
-                                   std::string_view name)
-    : PointObject(context, ObjectKind::IdealPoint, Colour::Lightcyan, parents, position,
-                  definition, name) {}
+IdealPointObject::IdealPointObject(ObjectContext& context, ObjectList parents, ExtComplex position,
+                                   Definition definition, std::string_view name)
+    : PointObject(context, ObjectKind::IdealPoint, Colour::Lightcyan, parents, position, definition,
+                  name) {}
 
 IdealPointObject::~IdealPointObject() = default;
 

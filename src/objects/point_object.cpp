@@ -9,12 +9,11 @@ namespace gyro {
 
 PointObject::PointObject(ObjectContext& context, ObjectList parents, ExtComplex position,
                          Definition definition, std::string_view name)
-    : PointObject(context, ObjectKind::Point, Colour::Yellow, parents, position, definition,
-                  name) {}
+    : PointObject(context, ObjectKind::Point, Colour::Yellow, parents, position, definition, name) {
+}
 
-PointObject::PointObject(ObjectContext& context, ObjectKind kind, Colour colour,
-                         ObjectList parents, ExtComplex position, Definition definition,
-                         std::string_view name)
+PointObject::PointObject(ObjectContext& context, ObjectKind kind, Colour colour, ObjectList parents,
+                         ExtComplex position, Definition definition, std::string_view name)
     : ConstructionObject(context, kind, parents, definition, name, colour), position_(position) {}
 
 PointObject::~PointObject() = default;

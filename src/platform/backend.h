@@ -41,7 +41,8 @@ class Backend {
   // Whether the pointer is drawn over the presented frame (never into the framebuffer).
   virtual void SetPointerShown(bool shown) = 0;
 
-  // A delay; the scripted backend takes no real time.
+  // A delay; the scripted backend takes no real time. A window closed during the delay
+  // ends the run here, as in Poll.
   virtual void Sleep(int milliseconds) = 0;
 };
 

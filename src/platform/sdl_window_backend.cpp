@@ -369,14 +369,14 @@ void SdlWindowBackend::MovePointerTo(int windowX, int windowY) {
       std::floor((windowX * scaleX - image.x) * kScreenWidth / static_cast<double>(image.width)));
   int y = static_cast<int>(std::floor((windowY * scaleY - image.y) * kScreenHeight /
                                       static_cast<double>(image.height)));
-  if (x != pointer_.x || y != pointer_.y) frameDirty_ = true;
+  if (pointerShown_ && (x != pointer_.x || y != pointer_.y)) frameDirty_ = true;
   pointer_.x = x;
   pointer_.y = y;
 }
 
 void SdlWindowBackend::WarpPointer(int x, int y) {
   if (window_ != nullptr) TakeEvents();  // older motion must not undo the move
-  if (x != pointer_.x || y != pointer_.y) frameDirty_ = true;
+  if (pointerShown_ && (x != pointer_.x || y != pointer_.y)) frameDirty_ = true;
   pointer_.x = x;
   pointer_.y = y;
   if (window_ == nullptr) return;

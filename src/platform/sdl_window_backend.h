@@ -38,6 +38,7 @@ class SdlWindowBackend final : public Backend {
   PointerSample Pointer() const override { return pointer_; }
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
+  // Really sleeps, taking in events and presenting meanwhile; throws like Poll.
   void Sleep(int milliseconds) override;
 
  private:

@@ -55,7 +55,7 @@ void ShowTitleScreen(Display& display) {
 
   // A key stops the wipe and stays waiting for whoever reads keys next.
   graphics.SetColour(kBlack);
-  for (int r = 98; r >= 0; --r) {
+  for (int r = 98; r >= 0 && !display.platform.keyboard.KeyWaiting(); --r) {
     graphics.EllipseArc(centreX, 150, 0, 360, centreX - 31, r + 1);
   }
   graphics.ClearScreen();

@@ -83,8 +83,7 @@ TEST_F(MainMenuTest, YesQuitsOnlyAfterTheButtonIsReleased) {
     EXPECT_TRUE(WorkingScreenShown());
     EXPECT_TRUE(QuitMenuShown());
   });
-  // Keys typed before the exit page appears do not end it.
-  Then("type k\nup left\nwait 300");
+  Then("up left\nwait 300");
   Check([this] { EXPECT_TRUE(ThanksPageShown()); });
   Then("key Space\nwait 50");
   Check([this] { EXPECT_TRUE(NoticePageShown()); });

@@ -89,7 +89,10 @@ class ProgramTest : public ::testing::Test {
     return Pixel(box.x - 3, box.y + 2);
   }
   bool WorkingScreenShown() const { return Pixel(5, 470) == kBlue && Pixel(234, 300) == kBlack; }
-  bool TitleShown() const { return Pixel(560, 150) == kDarkgray; }
+  // The title page has no blue, and its grey ellipse, whole or partly wiped.
+  bool TitleShown() const {
+    return CountColour(0, 0, 639, 479, kBlue) == 0 && CountColour(30, 50, 608, 250, kDarkgray) > 1000;
+  }
   bool ThanksPageShown() const {
     return Pixel(5, 470) == kBlack && CountColour(100, 60, 540, 120, kLightred) > 0;
   }

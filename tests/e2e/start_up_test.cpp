@@ -8,7 +8,14 @@ namespace {
 using StartUpTest = ProgramTest;
 
 TEST_F(StartUpTest, AKeyDuringTheWipeStopsItAndStaysPending) {
-  Prepare("wait 50\nhold 20\ndown left\nup left\nkey q");
+  Prepare("wait 50\nhold 20\ndown left\nup left");
+  // The wipe runs from the rim of the ellipse inwards, one ring a poll.
+  Check([this] {
+    EXPECT_TRUE(TitleShown());
+    EXPECT_EQ(Pixel(319, 60), kBlack);
+    EXPECT_EQ(Pixel(600, 150), kDarkgray);
+  });
+  Then("key q");
   // Twenty polls after the key, a wipe that went on would still show the title.
   Check([this] { EXPECT_TRUE(WorkingScreenShown()); });
   Then("hold 200\nwait 200");
@@ -22,6 +29,14 @@ TEST_F(StartUpTest, AButtonHeldWhenThePageAppearsMustBeReleasedAndPressedAgain) 
   Then("up left");
   Check([this] { EXPECT_TRUE(TitleShown()); });
   Then("down left\nup left\nwait 300");
+  Check([this] { EXPECT_TRUE(WorkingScreenShown()); });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(StartUpTest, KeysTypedBeforeThePageAppearsDoNotEndIt) {
+  Prepare("type x\nwait 300");
+  Check([this] { EXPECT_TRUE(TitleShown()); });
+  Then("key x\nwait 300");
   Check([this] { EXPECT_TRUE(WorkingScreenShown()); });
   EXPECT_EQ(Run(), 0);
 }

@@ -207,6 +207,11 @@ TYPED_TEST(GeodesicConstructionsTest, ImpossibleConstructionsAreUndefined) {
   EXPECT_TRUE(IsUndefined(IntersectLines(line, line)));
   EXPECT_TRUE(IsUndefined(IntersectLines(line, LineThrough(p, p))));
   EXPECT_TRUE(IsUndefined(IntersectLines(NoMatrix<R>(), line)));
+  // Asymptotically parallel lines: the bracket's determinant is 0, which is no point.
+  const BasicCMatrix<R> toOne1 = LineThrough(ComplexOne<R>(), C<R>(0, 0.5));
+  const BasicCMatrix<R> toOne2 = LineThrough(ComplexOne<R>(), C<R>(-0.5));
+  ASSERT_EQ(ReOf(MatDet(Bracket(toOne1, toOne2))), R(0));
+  EXPECT_TRUE(IsUndefined(IntersectLines(toOne1, toOne2)));
 }
 
 TYPED_TEST(GeodesicConstructionsTest, SegmentShapesOfKnownPairs) {

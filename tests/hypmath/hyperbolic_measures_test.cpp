@@ -130,17 +130,17 @@ TYPED_TEST(HyperbolicMeasuresTest, HypDistanceIsSymmetricAndMetric) {
 TYPED_TEST(HyperbolicMeasuresTest, InsideTestsAreStrict) {
   using R = TypeParam;
   const struct {
-    double modulus;
+    long double modulus;
     bool inside, wellInside;
-  } cases[] = {{0, true, true},         {0.98, true, true},   {0.99, true, false},
-               {0.995, true, false},    {1, false, false},    {1.5, false, false}};
+  } cases[] = {{0, true, true},         {0.98L, true, true},  {0.99L, true, false},
+               {0.995L, true, false},   {1, false, false},    {1.5L, false, false}};
   for (const auto& c : cases) {
-    for (const double theta : {0.0, 90.0, 225.0}) {
+    for (const long double theta : {0.0L, 90.0L, 225.0L}) {
       const long double t = theta * std::acos(-1.0L) / 180;
       const BasicExtComplex<R> z =
-          theta == 0.0 ? C<R>(c.modulus)
-                       : MakeComplex(R(c.modulus * std::cos(t)), R(c.modulus * std::sin(t)));
-      if (theta != 0.0 && c.modulus == 0.99) continue;  // on the edge only where exact
+          theta == 0 ? MakeComplex(R(c.modulus), R(0))
+                     : MakeComplex(R(c.modulus * std::cos(t)), R(c.modulus * std::sin(t)));
+      if (theta != 0 && c.modulus == 0.99L) continue;  // on the edge only where exact
       EXPECT_EQ(InsideUnitDisk(z), c.inside) << c.modulus << " " << theta;
       EXPECT_EQ(WellInside(z), c.wellInside) << c.modulus << " " << theta;
     }

@@ -34,13 +34,13 @@ TEST_F(ConstructionObjectTest, NameTablesReadAsTheDrawingFileWritesThem) {
 TEST_F(ConstructionObjectTest, EachKindStartsWithItsKindAndDefaultColourAndIsNotShown) {
   PointObject* p = Free(0.1, 0.2, "P");
   PointObject* q = Free(-0.3, 0.1, "Q");
-  IdealPointObject* e = new IdealPointObject(context, Parents({}), Z(0, 1),
-                                             Definition::Coordinate, "E");
+  IdealPointObject* e =
+      new IdealPointObject(context, Parents({}), Z(0, 1), Definition::Coordinate, "E");
   LineObject* line = new LineObject(context, Parents({p, q}), Definition::TwoPoints, "");
   LineSegObject* seg = new LineSegObject(context, Parents({p, q}), Definition::TwoPoints, "");
   RayObject* ray = new RayObject(context, Parents({q, p}), Definition::VertexAndOtherPoint, "");
-  CircleObject* circle = new CircleObject(context, Parents({p}), Definition::FixedRadius,
-                                          Real(0), "");
+  CircleObject* circle =
+      new CircleObject(context, Parents({p}), Definition::FixedRadius, Real(0), "");
   struct Case {
     ConstructionObject* object;
     ObjectKind kind;

@@ -141,7 +141,8 @@ class FigureInvariantsTest : public ObjectTest, public ::testing::WithParamInter
   }
 
   void Drag() {
-    ConstructionObject* object = Pick({ObjectKind::Point, ObjectKind::IdealPoint, ObjectKind::Circle});
+    ConstructionObject* object =
+        Pick({ObjectKind::Point, ObjectKind::IdealPoint, ObjectKind::Circle});
     if (object == nullptr) return;
     if (auto* ideal = dynamic_cast<IdealPointObject*>(object)) {
       if (ideal->GetDefinition() == Definition::Coordinate) {
@@ -222,6 +223,30 @@ class FigureInvariantsTest : public ObjectTest, public ::testing::WithParamInter
     }
   }
 
+  // Every answer of every object, as kept and as recomputed from scratch.
+  void CheckKeptAnswersAreFresh() {
+    auto answers = [&] {
+      std::vector<ExtComplex> values;
+      std::vector<Real> reals;
+      for (ConstructionObject* object : Items(objects)) {
+        const LineGeometryValues line = LineGeometry(object);
+        const EuclideanCircleValues circle = EuclideanCircle(object);
+        values.insert(values.end(), {Position(object), line.End1, line.End2, line.Centre,
+                                     RayEnd(object), circle.Centre});
+        reals.insert(reals.end(), {RadiusFactor(object), circle.Radius});
+      }
+      return std::pair{values, reals};
+    };
+    const auto kept = answers();
+    context.keepComputedGeometry = false;
+    const auto fresh = answers();
+    context.keepComputedGeometry = true;
+    for (std::size_t i = 0; i < kept.first.size(); ++i) {
+      ASSERT_TRUE(CEqual(kept.first[i], fresh.first[i])) << "answer " << i;
+    }
+    ASSERT_EQ(kept.second, fresh.second);
+  }
+
   std::mt19937 random{GetParam()};
 };
 
@@ -241,17 +266,12 @@ TEST_P(FigureInvariantsTest, GraphStaysConsistentThroughRandomBuildingAndDeletin
     if (step % 25 == 0) {
       ASSERT_NO_FATAL_FAILURE(CheckAnswers()) << "after step " << step;
     }
+    // Recomputing without kept answers costs a walk of every path, so only while small.
+    if (step < 400 && step % 20 == 0) {
+      ASSERT_NO_FATAL_FAILURE(CheckKeptAnswersAreFresh()) << "after step " << step;
+    }
   }
   // Everything still there leaves with one call, the order of the list notwithstanding.
-  std::map<int, int> defined, total;
-  for (ConstructionObject* o : Items(objects)) {
-    const int key = int(o->GetKind()) * 100 + int(o->GetDefinition());
-    ++total[key];
-    bool ok = Defined(o) || IsFinite(RayEnd(o));
-    if (ok) ++defined[key];
-  }
-  for (auto [k, n] : total) printf("%d:%d/%d ", k, defined[k], n);
-  printf("size %zu\n", Items(objects).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FigureInvariantsTest, ::testing::Values(1u, 2u, 3u, 20240611u));

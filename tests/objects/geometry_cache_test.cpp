@@ -49,8 +49,8 @@ TEST_F(GeometryCacheTest, ThirtyPointChainFollowsItsDragsExactlyAsTheMidpointRec
   auto expectRecipe = [&] {
     std::vector<ExtComplex> recipe = {chain[0]->StoredPosition(), chain[1]->StoredPosition()};
     for (std::size_t i = 2; i < chain.size(); ++i) {
-      recipe.push_back(GeneratorPoint(MidpointGenerator(PointGenerator(recipe[i - 2]),
-                                                        PointGenerator(recipe[i - 1]))));
+      recipe.push_back(GeneratorPoint(
+          MidpointGenerator(PointGenerator(recipe[i - 2]), PointGenerator(recipe[i - 1]))));
     }
     const std::vector<ExtComplex> positions = Positions();
     for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -99,8 +99,10 @@ TEST_F(GeometryCacheTest, EveryChangeOfStoredGeometryIsSeenByTheNextQuery) {
   auto answers = [&] {
     return std::vector<long double>{static_cast<long double>(RadiusFactor(circle)),
                                     static_cast<long double>(EuclideanCircle(through).Radius),
-                                    Re(EuclideanCircle(circle).Centre), Re(RayEnd(ray)),
-                                    Im(RayEnd(ray)), Re(Position(crossing))};
+                                    Re(EuclideanCircle(circle).Centre),
+                                    Re(RayEnd(ray)),
+                                    Im(RayEnd(ray)),
+                                    Re(Position(crossing))};
   };
   auto unkept = [&] {
     context.keepComputedGeometry = false;

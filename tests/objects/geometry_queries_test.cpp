@@ -31,8 +31,8 @@ ExtComplex Polar(long double radius, long double degrees) {
   const long double crossed = Distance(line.End1, e2) + Distance(line.End2, e1);
   if (std::min(straight, crossed) < 1e-9L) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "ends (" << Re(line.End1) << ", " << Im(line.End1) << ") and (" << Re(line.End2)
-         << ", " << Im(line.End2) << ")";
+         << "ends (" << Re(line.End1) << ", " << Im(line.End1) << ") and (" << Re(line.End2) << ", "
+         << Im(line.End2) << ")";
 }
 
 bool Undefined(const LineGeometryValues& line) {
@@ -79,8 +79,7 @@ TEST_F(GeometryQueriesTest, PointDefinitions) {
       {"lines crossing at the centre",
        PointOf(Definition::IntersectOfLines, {realAxis, imaginaryAxis}), Z(0)},
       {"foot from the imaginary axis", PointOf(Definition::FootOfPerp, {up, realAxis}), Z(0)},
-      {"foot of a point on the line", PointOf(Definition::FootOfPerp, {onAxis, realAxis}),
-       Z(0.3)},
+      {"foot of a point on the line", PointOf(Definition::FootOfPerp, {onAxis, realAxis}), Z(0.3)},
       {"foot from off the axis", PointOf(Definition::FootOfPerp, {offAxis, realAxis}), Z(foot)},
       {"first end as a point", PointOf(Definition::EndPoint1ofLine, {realAxis}), Z(-1)},
       {"second end as a point", PointOf(Definition::EndPoint2ofLine, {realAxis}), Z(1)},
@@ -115,15 +114,15 @@ TEST_F(GeometryQueriesTest, LineDefinitions) {
   const LineGeometryValues perpendicular = LineGeometry(rightPerp);
   EXPECT_TRUE(IsNearValue(perpendicular.Centre, Z(1.25)));
   EXPECT_TRUE(EndsAre(perpendicular, Z(0.8, 0.6), Z(0.8, -0.6)));
-  EXPECT_TRUE(EndsAre(LineGeometry(LineOf(Definition::DropPerp, {up, realAxis})), Z(0, 1),
-                      Z(0, -1)));
+  EXPECT_TRUE(
+      EndsAre(LineGeometry(LineOf(Definition::DropPerp, {up, realAxis})), Z(0, 1), Z(0, -1)));
 
-  EXPECT_TRUE(EndsAre(LineGeometry(LineOf(Definition::CommonPerp, {rightPerp, leftPerp})), Z(-1),
-                      Z(1)));
+  EXPECT_TRUE(
+      EndsAre(LineGeometry(LineOf(Definition::CommonPerp, {rightPerp, leftPerp})), Z(-1), Z(1)));
   EXPECT_TRUE(Undefined(LineGeometry(LineOf(Definition::CommonPerp, {realAxis, imaginaryAxis}))))
       << "lines that cross have no common perpendicular";
-  EXPECT_TRUE(
-      EndsAre(LineGeometry(LineOf(Definition::PerpBisector, {diameterSegment})), Z(0, 1), Z(0, -1)));
+  EXPECT_TRUE(EndsAre(LineGeometry(LineOf(Definition::PerpBisector, {diameterSegment})), Z(0, 1),
+                      Z(0, -1)));
 
   const LineGeometryValues plus =
       LineGeometry(LineOf(Definition::AngBisectorPlus, {realAxis, imaginaryAxis}));
@@ -278,8 +277,8 @@ TEST_F(GeometryQueriesTest, QueriesOnOtherKindsOrMissingParentsAreUndefined) {
   PointObject* p = Free(0.3, 0.2);
   LineObject* lonely = Add(new LineObject(context, Parents({p}), Definition::TwoPoints, ""));
   PointObject* wrongDefinition = PointOf(Definition::TwoPoints, {p, p});
-  IdealPointObject* idealMidpoint = Add(
-      new IdealPointObject(context, Parents({p, p}), Z(1), Definition::Midpoint, "I"));
+  IdealPointObject* idealMidpoint =
+      Add(new IdealPointObject(context, Parents({p, p}), Z(1), Definition::Midpoint, "I"));
   EXPECT_TRUE(Undefined(LineGeometry(lonely)));
   EXPECT_TRUE(IsUndefined(Position(lonely)));
   EXPECT_TRUE(IsUndefined(Position(wrongDefinition)));

@@ -23,8 +23,8 @@ TEST(NamePoolTest, ReleaseAndReserveTouchOnlyOneLetterNames) {
     const char* name;
     bool usedAfterReserve;
   };
-  const Case cases[] = {{"c", true}, {"Q", true}, {"", false}, {"ab", false}, {"cc", false},
-                        {"1", false}, {"é", false}};
+  const Case cases[] = {{"c", true},   {"Q", true},  {"", false}, {"ab", false},
+                        {"cc", false}, {"1", false}, {"é", false}};
   for (const Case& c : cases) {
     NamePool pool;
     NamePoolClear(pool);

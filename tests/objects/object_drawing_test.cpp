@@ -115,8 +115,8 @@ TEST_F(ObjectDrawingTest, UndefinedObjectsDrawNothingAndAreNeverHit) {
 TEST_F(ObjectDrawingTest, PointHitWithinTwoHundredthsOfAUnit) {
   const ExtComplex z = MakeComplex(WorldX(display, 300), WorldY(display, 200));
   PointObject* p = Free(Re(z), Im(z));
-  const long double pixel = Re(MakeComplex(WorldX(display, 1), Real(0))) -
-                            Re(MakeComplex(WorldX(display, 0), Real(0)));
+  const long double pixel =
+      Re(MakeComplex(WorldX(display, 1), Real(0))) - Re(MakeComplex(WorldX(display, 0), Real(0)));
   for (int offset = 0; offset <= 8; ++offset) {
     const bool within = offset * pixel <= 0.02L;
     PointAtPixel(300 + offset, 200);
@@ -149,14 +149,13 @@ TEST_F(ObjectDrawingTest, LineOffTheCentreIsTheArcBetweenItsEndsAndIsHitAlongIt)
   // The middle of the arc is the point of the carrying circle nearest the disk centre.
   const long double radius = Distance(g.End1, g.Centre);
   const long double centreDistance = Distance(g.Centre, Z(0));
-  const ExtComplex middle =
-      CScale(Real((centreDistance - radius) / centreDistance), g.Centre);
+  const ExtComplex middle = CScale(Real((centreDistance - radius) / centreDistance), g.Centre);
   const ExtComplex chordMiddle = CScale(Real(0.5), CAdd(g.End1, g.End2));
   bool drawnNearMiddle = false;
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
-      drawnNearMiddle |= Pixel(ScreenXOf(display, middle) + dx, ScreenYOf(display, middle) + dy) ==
-                         kWhite;
+      drawnNearMiddle |=
+          Pixel(ScreenXOf(display, middle) + dx, ScreenYOf(display, middle) + dy) == kWhite;
     }
   }
   EXPECT_TRUE(drawnNearMiddle);
@@ -222,7 +221,8 @@ TEST_F(ObjectDrawingTest, ShortSegmentsAndSegmentsOnADiameterAreNeverHit) {
   LineSegObject* diameter = Segment(Free(0.1, 0.1), Free(0.4, 0.4));
   for (int dx = -2; dx <= 2; ++dx) {
     for (int dy = -2; dy <= 2; ++dy) {
-      PointAtPixel(ScreenXOf(display, Z(0.3025, 0.2)) + dx, ScreenYOf(display, Z(0.3025, 0.2)) + dy);
+      PointAtPixel(ScreenXOf(display, Z(0.3025, 0.2)) + dx,
+                   ScreenYOf(display, Z(0.3025, 0.2)) + dy);
       EXPECT_FALSE(tiny->IsNear());
       PointAtPixel(ScreenXOf(display, Z(0.25, 0.25)) + dx, ScreenYOf(display, Z(0.25, 0.25)) + dy);
       EXPECT_FALSE(diameter->IsNear());
@@ -256,7 +256,8 @@ TEST_F(ObjectDrawingTest, ShowWithDescendantsLeavesThePointMarkerOnTop) {
   const int x = ScreenXOf(display, p->StoredPosition());
   const int y = ScreenYOf(display, p->StoredPosition());
   EXPECT_EQ(Pixel(x, y), kYellow);
-  for (auto [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) EXPECT_EQ(Pixel(x + dx, y + dy), kBrown);
+  for (auto [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}})
+    EXPECT_EQ(Pixel(x + dx, y + dy), kBrown);
   for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
     EXPECT_EQ(Pixel(x + dx, y + dy), kDarkGray);
   }
@@ -269,7 +270,8 @@ TEST_F(ObjectDrawingTest, DescendantsAreDrawnOnceEachAfterEverythingBuiltOnThem)
   PointObject* p = Free(0.1, 0.1, "P");
   PointObject* q = Free(-0.3, 0.2, "Q");
   auto midpoint = [&](const char* name, ConstructionObject* one, ConstructionObject* two) {
-    return Add(new RecordingPoint(context, Parents({one, two}), Definition::Midpoint, name, record));
+    return Add(
+        new RecordingPoint(context, Parents({one, two}), Definition::Midpoint, name, record));
   };
   RecordingPoint* a = midpoint("A", p, q);
   RecordingPoint* b = midpoint("B", p, a);

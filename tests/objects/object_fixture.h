@@ -67,9 +67,9 @@ inline ::testing::AssertionResult IsNearValue(ExtComplex actual, ExtComplex expe
   if (!IsFinite(actual)) return ::testing::AssertionFailure() << "not a finite value";
   const long double d = Distance(actual, expected);
   if (d <= tolerance) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << Re(actual) << ", " << Im(actual) << ") is "
-                                       << d << " away from (" << Re(expected) << ", "
-                                       << Im(expected) << ")";
+  return ::testing::AssertionFailure()
+         << "(" << Re(actual) << ", " << Im(actual) << ") is " << d << " away from ("
+         << Re(expected) << ", " << Im(expected) << ")";
 }
 
 // The working screen: graphics mode, the world window, the Small font at size 4, and the
@@ -102,8 +102,7 @@ class ObjectTest : public ::testing::Test {
     return Add(new PointObject(context, Parents({}), Z(re, im), Definition::Coordinate, name));
   }
   IdealPointObject* FreeIdeal(double re, double im, std::string_view name = "") {
-    return Add(
-        new IdealPointObject(context, Parents({}), Z(re, im), Definition::Coordinate, name));
+    return Add(new IdealPointObject(context, Parents({}), Z(re, im), Definition::Coordinate, name));
   }
   PointObject* PointOf(Definition definition, std::initializer_list<ConstructionObject*> parents,
                        std::string_view name = "") {
@@ -140,9 +139,7 @@ class ObjectTest : public ::testing::Test {
   // The pointer on the pixel nearest to z.
   void PointAt(ExtComplex z) { PointAtPixel(ScreenXOf(display, z), ScreenYOf(display, z)); }
   int Pixel(int x, int y) const { return platform.framebuffer.Get(x, y); }
-  int PixelAt(ExtComplex z) const {
-    return Pixel(ScreenXOf(display, z), ScreenYOf(display, z));
-  }
+  int PixelAt(ExtComplex z) const { return Pixel(ScreenXOf(display, z), ScreenYOf(display, z)); }
   Framebuffer::Pixels Screen() const { return platform.framebuffer.pixels(); }
 
   ObjectTestBackend backend;

@@ -64,7 +64,8 @@ TEST_P(ObjectListTableTest, WalkAndCursorAfterTheSteps) {
   const char cursor = ListAtEnd(list) ? '-' : letters.LetterOf(ListCurrent(list));
   std::string walk;
   ObjectList copy = list;
-  for (ListReset(copy); !ListAtEnd(copy); ListNext(copy)) walk += letters.LetterOf(ListCurrent(copy));
+  for (ListReset(copy); !ListAtEnd(copy); ListNext(copy))
+    walk += letters.LetterOf(ListCurrent(copy));
   EXPECT_EQ(walk, c.walk);
   EXPECT_EQ(cursor, c.cursor);
   EXPECT_EQ(ListIsEmpty(list), c.walk.empty());
@@ -76,16 +77,25 @@ const ListCase kListCases[] = {
     {"RemovingTheHeadLeavesTheCursorOnTheNewHead", {"A", "B", "C", "-C"}, "BA", 'B'},
     {"RemovingTheLastLeavesTheCursorOnTheNodeBefore", {"A", "B", "C", "-A"}, "CB", 'B'},
     {"RemovingInsideLeavesTheCursorOnTheNodeBefore", {"A", "B", "C", "-B"}, "CA", 'C'},
-    {"RemovingAnAbsentItemChangesNothingAndEndsTheCursor", {"A", "B", "C", "reset", "-X"}, "CBA", '-'},
+    {"RemovingAnAbsentItemChangesNothingAndEndsTheCursor",
+     {"A", "B", "C", "reset", "-X"},
+     "CBA",
+     '-'},
     {"RemovingTheOnlyItemEmptiesTheList", {"A", "-A"}, "", '-'},
     {"RemovingFromAnEmptyListDoesNothing", {"-A"}, "", '-'},
     {"OnlyTheFirstOfTwoEqualItemsGoes", {"A", "B", "A", "-A"}, "BA", 'B'},
-    {"RemovalDuringAWalkStepsTheCursorBack", {"A", "B", "C", "D", "reset", "next", "-C"}, "DBA", 'D'},
+    {"RemovalDuringAWalkStepsTheCursorBack",
+     {"A", "B", "C", "D", "reset", "next", "-C"},
+     "DBA",
+     'D'},
     {"ToLast", {"A", "B", "C", "last"}, "CBA", 'A'},
     {"BackwardsFromTheLast", {"A", "B", "C", "last", "back"}, "CBA", 'B'},
     {"BackwardsToTheHead", {"A", "B", "C", "last", "back", "back"}, "CBA", 'C'},
     {"NoFurtherBackThanTheHead", {"A", "B", "C", "last", "back", "back", "noback"}, "CBA", 'C'},
-    {"BackFromPastTheEndIsTheLast", {"A", "B", "C", "reset", "next", "next", "next", "back"}, "CBA", 'A'},
+    {"BackFromPastTheEndIsTheLast",
+     {"A", "B", "C", "reset", "next", "next", "next", "back"},
+     "CBA",
+     'A'},
     {"NextPastTheEndStaysThere", {"A", "reset", "next", "next"}, "A", '-'},
     {"BackOnAnEmptyList", {"noback"}, "", '-'},
     {"ToLastOnAnEmptyList", {"last"}, "", '-'},
