@@ -189,7 +189,7 @@ void Graphics::FloodFill(int x, int y, int borderColour) {
     int left = sx, right = sx;
     while (left > 0 && open(left - 1, sy)) --left;
     while (right < kScreenWidth - 1 && open(right + 1, sy)) ++right;
-    for (int px = left; px <= right; ++px) visited[sy * kScreenWidth + px] = (fillColour_ != 5);
+    for (int px = left; px <= right; ++px) visited[sy * kScreenWidth + px] = true;
     region.push_back({sy, left, right});
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= kScreenHeight) continue;

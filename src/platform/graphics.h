@@ -79,7 +79,8 @@ class Graphics {
   void Rectangle(int x1, int y1, int x2, int y2);  // outline
   void Line(int x1, int y1, int x2, int y2);
   void Circle(int x, int y, int radius);
-  // Angles in degrees, counter-clockwise from the positive x axis.
+  // The outline from startAngle counter-clockwise to endAngle: degrees from the positive x
+  // axis with y up, on the ellipse's parameter (x = a cos t, y = b sin t).
   void EllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
   void FillEllipse(int x, int y, int xRadius, int yRadius);  // filled and outlined
   // Fills the 4-connected region around (x, y) that is bounded by the border colour.

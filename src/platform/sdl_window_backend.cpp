@@ -23,6 +23,11 @@ constexpr auto kActiveSpell = 30ms;
 constexpr auto kIdleSlice = 100us;
 constexpr int kIdleNapMilliseconds = 10;
 
+// A press stays visible for this many reads of the pointer, unless the program reads
+// nothing for so long that the click would be stale.
+constexpr int kShortestPressReads = 100;
+constexpr auto kLongestHeldRelease = 500ms;
+
 // Room for a window twice the screen's size, with its title bar.
 constexpr int kDoubleWidth = 2 * kScreenWidth;
 constexpr int kDoubleHeight = 2 * kScreenHeight;
@@ -236,14 +241,28 @@ void SdlWindowBackend::Sleep(int milliseconds) {
 }
 
 void SdlWindowBackend::Pump(Clock::time_point now) {
-  lastPump_ = now;
   for (int button = 0; button < 3; ++button) {
-    if (releasePending_[button]) SetButton(button, false);
-    releasePending_[button] = false;
-    pressedThisPump_[button] = false;
+    if (releasePending_[button] && PressSeen(button, now)) {
+      SetButton(button, false);
+      releasePending_[button] = false;
+    }
   }
   TakeEvents();
   PresentIfDue(now);
+  // Counted from the end, so that presenting does not eat the program's time between pumps.
+  lastPump_ = Clock::now();
+}
+
+bool SdlWindowBackend::PressSeen(int button, Clock::time_point now) const {
+  return readsSincePress_[button] >= kShortestPressReads ||
+         now - pressTime_[button] >= kLongestHeldRelease;
+}
+
+PointerSample SdlWindowBackend::Pointer() const {
+  if (pointer_.left) ++readsSincePress_[0];
+  if (pointer_.middle) ++readsSincePress_[1];
+  if (pointer_.right) ++readsSincePress_[2];
+  return pointer_;
 }
 
 void SdlWindowBackend::TakeEvents() {
@@ -293,12 +312,13 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
       bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (down) {
         SetButton(button, true);
-        pressedThisPump_[button] = true;
+        pressTime_[button] = Clock::now();
+        readsSincePress_[button] = 0;
         releasePending_[button] = false;
-      } else if (pressedThisPump_[button]) {
-        releasePending_[button] = true;
-      } else {
+      } else if (PressSeen(button, Clock::now())) {
         SetButton(button, false);
+      } else {
+        releasePending_[button] = true;
       }
       break;
     }

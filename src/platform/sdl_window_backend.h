@@ -35,7 +35,7 @@ class SdlWindowBackend final : public Backend {
   bool MouseAttached() const override { return true; }
   // Throws ProgramStop{0, true} once the window has been closed.
   void Poll() override;
-  PointerSample Pointer() const override { return pointer_; }
+  PointerSample Pointer() const override;
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
   // Really sleeps, taking in events and presenting meanwhile; throws like Poll.
@@ -54,6 +54,7 @@ class SdlWindowBackend final : public Backend {
   void HandleKey(const SDL_Event& event);
   void HandleText(const char* utf8);
   void SetButton(int button, bool down);
+  bool PressSeen(int button, Clock::time_point now) const;
   void MovePointerTo(int windowX, int windowY);
   void PresentIfDue(Clock::time_point now);
   void Present();
@@ -76,10 +77,11 @@ class SdlWindowBackend final : public Backend {
   PointerSample pointer_;
   bool pointerShown_ = false;
   bool pointerInWindow_ = false;
-  // A press and release within one pump: the release waits for the next pump, so that
-  // the program sees the button down at least once.
-  std::array<bool, 3> pressedThisPump_{};
+  // A quick click must not slip between two reads of the program: a release waits until
+  // the press has been read often enough (or has been waiting too long).
   std::array<bool, 3> releasePending_{};
+  std::array<Clock::time_point, 3> pressTime_{};
+  mutable std::array<int, 3> readsSincePress_{};
 
   Clock::time_point lastPump_{};
   Clock::time_point lastActivity_{};

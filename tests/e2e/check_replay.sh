@@ -5,7 +5,7 @@
 # order given, and the trace must end with the program's exit.
 # Usage: check_replay.sh TOOL SCRIPT EXPECTED EXIT-CODE
 set -u
-tool=$1 script=$2 expected=$3 code=$4
+tool=$(realpath "$1") script=$(realpath "$2") expected=$(realpath "$3") code=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

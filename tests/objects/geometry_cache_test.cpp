@@ -43,7 +43,7 @@ class GeometryCacheTest : public ObjectTest {
   std::vector<PointObject*> chain;
 };
 
-TEST_F(GeometryCacheTest, ThirtyPointChainFollowsItsDragsExactlyAsTheMidpointRecipe) {
+TEST_F(GeometryCacheTest, ChainOfThirtyMidpointsFollowsItsDragsExactlyAsTheRecipe) {
   BuildChain(30);
   // The recipe, point by point, from the two free positions.
   auto expectRecipe = [&] {

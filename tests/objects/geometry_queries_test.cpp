@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "hypmath/disk_isometries.h"
