@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include <string>
+
 #include "display/drawing_primitives.h"
 #include "display/mouse_layer.h"
 #include "display/world_window.h"
@@ -12,6 +14,23 @@
 #include "shell/title_screen.h"
 
 namespace gyro {
+namespace {
+
+// In the Triplex style that the title page leaves set, made smaller until the whole text
+// fits on the screen: at the title's size it would be cut off after a dozen letters.
+void ShowNoMouseMessage(Graphics& graphics) {
+  const std::string text = "No mouse found. Program aborted.";
+  constexpr int kLeft = 10, kTop = 10;
+  int size = 8;
+  graphics.SetTextStyle(Font::Triplex, TextDirection::Horizontal, size);
+  while (size > 1 && kLeft + graphics.TextWidth(text) > graphics.MaxX() - kLeft) {
+    graphics.SetTextStyle(Font::Triplex, TextDirection::Horizontal, --size);
+  }
+  graphics.SetColour(kWhite);
+  graphics.WriteText(kLeft, kTop, text);
+}
+
+}  // namespace
 
 void ShowWorkingScreen(Shell& shell) {
   Display& display = shell.display;
@@ -40,8 +59,7 @@ int RunShell(Shell& shell) {
   StartGraphics(platform);
   ShowTitleScreen(display);
   if (!MousePresent(display)) {
-    graphics.SetColour(kWhite);
-    graphics.WriteText(10, 10, "No mouse found. Program aborted.");
+    ShowNoMouseMessage(graphics);
     platform.keyboard.ReadKey();
     ShowExitScreens(display);
     return 0;

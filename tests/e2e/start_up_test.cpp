@@ -44,7 +44,9 @@ TEST_F(StartUpTest, KeysTypedBeforeThePageAppearsDoNotEndIt) {
 TEST_F(StartUpTest, WithoutAMouseTheProgramSaysSoAndShowsBothExitPages) {
   Prepare("wait 10\nkey Space\nwait 300", /*mouseAttached=*/false);
   Check([this] {
-    EXPECT_GT(CountColour(10, 10, 639, 80, kWhite), 0);  // "No mouse found. Program aborted."
+    // "No mouse found. Program aborted.", whole: its end is not cut off at the right edge.
+    EXPECT_GT(CountColour(10, 10, 300, 80, kWhite), 0);
+    EXPECT_EQ(CountColour(620, 0, 639, 479, kWhite), 0);
     EXPECT_EQ(CountColour(0, 90, 639, 479, kWhite), 0);
     EXPECT_EQ(CountColour(0, 0, 639, 479, kDarkgray), 0);  // the title is gone
   });
