@@ -14,13 +14,13 @@ namespace {
 TextScale UnitScale(Font font) {
   switch (font) {
     case Font::Small:
-      return {0.085, 9.0 / (4 * kCapHeight)};
+      return {0.085, 9.0 / (4 * kCapHeight), 0.6};
     case Font::Triplex:
       return {0.34, 0.32};
     case Font::SansSerif:
       return {0.33, 0.33};
   }
-  return {0.085, 9.0 / (4 * kCapHeight)};
+  return {0.085, 9.0 / (4 * kCapHeight), 0.6};
 }
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
@@ -30,7 +30,7 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 TextScale ScaleOf(Font font, int size) {
   size = std::clamp(size, 1, 10);
   TextScale unit = UnitScale(font);
-  return {unit.x * size, unit.y * size};
+  return {unit.x * size, unit.y * size, unit.descent};
 }
 
 int CharacterWidth(const StrokedFont& font, TextScale scale, unsigned char c) {
@@ -57,7 +57,10 @@ void StrokeText(const StrokedFont& font, TextScale scale, long long left, long l
     if (c >= font.glyphs.size()) continue;
     const Glyph& glyph = font.glyphs[c];
     auto x = [&](int unitX) { return hold(pen + Round((unitX - glyph.left) * scale.x)); };
-    auto y = [&](int unitY) { return hold(top + Round((unitY + kCapHeight) * scale.y)); };
+    auto y = [&](int unitY) {
+      double below = unitY > 0 ? unitY * scale.descent : unitY;
+      return hold(top + Round((below + kCapHeight) * scale.y));
+    };
     for (const GlyphStroke& stroke : glyph.strokes) {
       const auto& points = stroke.points;
       if (points.size() == 1) line(x(points[0].first), y(points[0].second),

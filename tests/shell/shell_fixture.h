@@ -45,10 +45,6 @@ class ShellTest : public ::testing::Test {
   Graphics& graphics() { return platform->graphics; }
   int Pixel(int x, int y) const { return platform->framebuffer.Get(x, y); }
 
-  // Screen pixel of a world point.
-  int ScreenXOfWorld(double x) { return ScreenX(display(), Real(x)); }
-  int ScreenYOfWorld(double y) { return ScreenY(display(), Real(y)); }
-
   // How many pixels of the rectangle have the colour.
   int CountColour(int x1, int y1, int x2, int y2, int colour) const {
     int count = 0;
