@@ -7,20 +7,22 @@ namespace gyro {
 
 namespace {
 
-// Pixels per font unit at size 1. Small is condensed so that at size 4, with capitals 9
-// pixels high, it stays within the 7 pixels a character that point labels and the entry line
-// step by, and the longest menu title fits its 165-pixel box. Triplex is a little wide, so that the title fills its ellipse; SansSerif keeps the
+// Pixels per font unit at size 1. Small is condensed so that at size 4, with capitals 8
+// pixels high, its widest capital stays within the 7 pixels a character that point labels and
+// the entry line step by; its descenders are shortened and its brackets cut at the capitals'
+// height, so that every glyph stays inside a one-line text box and inside the entry line,
+// whose erasing covers two rows below the baseline and nothing above the capitals. Triplex is a little wide, so that the title fills its ellipse; SansSerif keeps the
 // glyphs' proportions.
 TextScale UnitScale(Font font) {
   switch (font) {
     case Font::Small:
-      return {0.085, 9.0 / (4 * kCapHeight), 0.6};
+      return {7.0 / (4 * 24), 8.0 / (4 * kCapHeight), 0.6, 0};
     case Font::Triplex:
       return {0.34, 0.32};
     case Font::SansSerif:
       return {0.33, 0.33};
   }
-  return {0.085, 9.0 / (4 * kCapHeight), 0.6};
+  return {7.0 / (4 * 24), 8.0 / (4 * kCapHeight), 0.6, 0};
 }
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
@@ -30,7 +32,7 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 TextScale ScaleOf(Font font, int size) {
   size = std::clamp(size, 1, 10);
   TextScale unit = UnitScale(font);
-  return {unit.x * size, unit.y * size, unit.descent};
+  return {unit.x * size, unit.y * size, unit.descent, unit.ascent};
 }
 
 int CharacterWidth(const StrokedFont& font, TextScale scale, unsigned char c) {
@@ -58,8 +60,10 @@ void StrokeText(const StrokedFont& font, TextScale scale, long long left, long l
     const Glyph& glyph = font.glyphs[c];
     auto x = [&](int unitX) { return hold(pen + Round((unitX - glyph.left) * scale.x)); };
     auto y = [&](int unitY) {
-      double below = unitY > 0 ? unitY * scale.descent : unitY;
-      return hold(top + Round((below + kCapHeight) * scale.y));
+      double shaped = unitY;
+      if (unitY > 0) shaped = unitY * scale.descent;
+      if (unitY < -kCapHeight) shaped = -kCapHeight + (unitY + kCapHeight) * scale.ascent;
+      return hold(top + Round((shaped + kCapHeight) * scale.y));
     };
     for (const GlyphStroke& stroke : glyph.strokes) {
       const auto& points = stroke.points;

@@ -15,6 +15,8 @@ struct TextScale {
   // Below the baseline the vertical scale is multiplied by this, so that descenders stay
   // inside the frame of a one-line text box (which has room for two rows below the baseline).
   double descent = 1;
+  // Above the top of the capitals likewise (brackets, bars), so that they stay in the cell.
+  double ascent = 1;
 };
 
 // The scale of a font at a size (sizes below 1 count as 1, above 10 as 10).

@@ -40,11 +40,9 @@ TEST_F(TextTest, WidthAndHeightGrowInProportionToTheSize) {
 TEST_F(TextTest, SizesFitTheScreenLayout) {
   graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
   const int lineHeight = graphics.TextHeight("O");
-  EXPECT_EQ(lineHeight, 9);
-  // Labels and the entry line step 7 pixels a character.
+  EXPECT_EQ(lineHeight, 8);
   const double average = graphics.TextWidth(kPrintable) / 95.0;
-  EXPECT_GE(average, 6.0);
-  EXPECT_LE(average, 7.0);
+  EXPECT_GE(average, 5.0);
   // The information panel: a title and ten one-line items between y 309 and 479, and the
   // panel's widest description on at most two lines of its 165 pixels.
   EXPECT_LE(11 * (2 + lineHeight + 2 + 1), 479 - 309);
@@ -138,6 +136,30 @@ TEST_F(TextTest, TextOffTheScreenIsClipped) {
   ASSERT_FALSE(ink.Empty());
   EXPECT_GE(ink.left, 600);
   EXPECT_GE(ink.top, 460);
+}
+
+// Text boxes and the entry line erase the text's cell and two rows below its baseline, and
+// the entry line's Backspace 8 columns a character: every glyph stays in there (small letters
+// may be wider: the entry line shows capitals only).
+TEST_F(TextTest, WorkingScreenGlyphsStayInsideWhatIsErased) {
+  graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
+  const int height = graphics.TextHeight("O");
+  for (int c = 32; c < 256; ++c) {
+    const std::string text(1, static_cast<char>(c));
+    if (graphics.TextWidth(text) == 0) continue;
+    screen.Fill(0);
+    graphics.SetColour(15);
+    graphics.WriteText(100, 30, text);
+    const InkBox ink = InkOf(screen, 0);
+    if (ink.Empty()) continue;
+    SCOPED_TRACE(testing::Message() << "byte " << c);
+    EXPECT_GE(ink.top, 30);
+    EXPECT_LE(ink.bottom, 30 + height + 2);
+    EXPECT_GE(ink.left, 100);
+    if (c < 'a' || c > 'z') {
+      EXPECT_LE(ink.right, 100 + 7);
+    }
+  }
 }
 
 }  // namespace
