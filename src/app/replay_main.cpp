@@ -2,7 +2,6 @@
 //   gyrograph-replay [--no-mouse] [--trace FILE] SCRIPT
 // Exit code: the program's own when it ends by itself, 0 when the script runs out first,
 // 2 for bad arguments or a bad script (reported before anything runs).
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -84,17 +83,7 @@ int Replay(int argc, char** argv) {
   backend.ReportShotFailuresTo(&std::cerr);
   Platform platform(backend);
   if (arguments.traced) platform.trace = &trace;
-  try {
-    return RunGyrographProgram(platform);
-  } catch (const ProgramStop& stop) {
-    // The program catches its own stops; this only keeps the tool's promise if one escapes.
-    platform.process.RunExitAction();
-    return stop.stoppedFromOutside ? 0 : stop.exitCode;
-  } catch (const std::exception& error) {
-    platform.process.RunExitAction();
-    std::cerr << "run-time error: " << error.what() << "\n";
-    return 1;
-  }
+  return RunGyrographProgram(platform);
 }
 
 }  // namespace
