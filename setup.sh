@@ -39,7 +39,10 @@ case "$mode" in
     ;;
   test)
     # Every test twice: as built, and under AddressSanitizer with UndefinedBehaviorSanitizer.
-    build build-sanitize -DGYRO_SANITIZE=ON -DGYRO_BENCHMARKS=OFF
+    # -O1 with line tables only: the reports keep their files and lines, and the second build
+    # costs a third less compile time on a small machine.
+    build build-sanitize -DGYRO_SANITIZE=ON -DGYRO_BENCHMARKS=OFF \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     echo "== tests =="
