@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/conversions.h"
+#include "operations/object_info_panel.h"
 #include "operations/operation_groups.h"
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
@@ -27,6 +28,7 @@ int RunGyrographProgram(Platform& platform) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
+  shell->showObjectInfo = ShowObjectInfo;
   int exitCode = 0;
   bool stoppedFromOutside = false;
   std::string runTimeError;

@@ -28,6 +28,7 @@ void PollItems(Shell& shell, Menu& menu, const OperationGroupHooks& hooks,
     if (ButtonDown(display, 0) || KeyPending(shell, kKeyEnter)) {
       WaitForLeftButtonUp(display);
       state.activeItem = static_cast<std::int16_t>(i);
+      ClearPicks(state.picks);
       if (hooks.onChoose) hooks.onChoose(shell, state, i);
     }
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "shell/picks.h"
 #include "shell/shell_state.h"
 
 namespace gyro {
@@ -18,7 +19,7 @@ struct OperationGroupState {
   bool exitFlag = false;
   bool escFlag = false;   // set by the picks when they end with Esc
   std::string textBuffer;  // the text entry's buffer
-  // The pick slots join here with the object picks.
+  PickSlots picks{};       // all none on entry; cleared again whenever an item is chosen
 };
 
 using GroupStep = std::function<void(Shell&, OperationGroupState&)>;

@@ -11,11 +11,18 @@
 #include "display/menu.h"
 #include "display/text_box.h"
 #include "hypmath/build_types.h"
+#include "objects/name_pool.h"
+#include "objects/object_context.h"
+#include "objects/object_list.h"
 #include "platform/platform.h"
 
 namespace gyro {
 
 struct Shell;
+class ConstructionObject;
+
+// The per-pass object check (src/shell/object_check.h).
+bool CheckObjects(Shell& shell, int mode);
 
 // Indices of the menus array.
 constexpr int kMainMenu = 0;
@@ -35,7 +42,10 @@ struct OperationGroups {
 };
 
 struct Shell {
-  explicit Shell(Platform& platform) : display(platform) {}
+  explicit Shell(Platform& platform)
+      : display(platform), objectContext(display), objectCheck(CheckObjects) {}
+  // The objects are freed but not drawn: the screen is left as it is.
+  ~Shell() { DeleteAllObjects(objectList); }
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
@@ -43,6 +53,7 @@ struct Shell {
   Graphics& graphics() { return display.platform.graphics; }
 
   Display display;
+  ObjectContext objectContext;  // what every construction object shares
   std::array<Menu, 11> menus;  // 0 "OPERATIONS", 1 to 9 the groups, 10 "QUIT PROGRAM?"
   Menu panel;                  // "OBJECT INFORMATION"
   TextBox messageBox;
@@ -53,17 +64,29 @@ struct Shell {
   OperationGroups groups;
 
   // The per-pass object check (hover highlighting, the information panel, RIGHT-button
-  // drags) with its mode; answers whether the pointer is inside the disk. It comes with
-  // the construction objects; while it is not set, the loops skip it.
+  // drags) with its mode; answers whether the pointer is inside the disk. CheckObjects
+  // unless a test puts another in; while it is not set, the loops skip it.
   std::function<bool(Shell&, int mode)> objectCheck;
 
-  // The construction objects join the record here: the object list, the name pool, the
-  // pointer-was-inside flag of the object check and the panel's remembered point.
+  ObjectList objectList;  // every construction object, newest first; it owns them
+  NamePool namePool;
+  bool pointerWasInside = true;  // the object check's memory between passes
+  // The point whose distance line the information panel computed last, or none.
+  const ConstructionObject* rememberedPoint = nullptr;
+  // Fills the information panel for the object under the pointer; handed in by the program
+  // entry, like the groups. While it is not set, nothing is described.
+  std::function<void(Shell&, const ConstructionObject*)> showObjectInfo;
 };
 
 // Runs the object check in the given mode, when there is one.
 inline void RunObjectCheck(Shell& shell, int mode) {
   if (shell.objectCheck) shell.objectCheck(shell, mode);
+}
+
+// Whoever deletes an object calls this first (DeleteObject clears the caller's reference):
+// the panel then no longer measures from it, and the next point shown starts a new pair.
+inline void ForgetRememberedPoint(Shell& shell, const ConstructionObject* deleted) {
+  if (shell.rememberedPoint == deleted) shell.rememberedPoint = nullptr;
 }
 
 }  // namespace gyro

@@ -43,10 +43,11 @@ void ShowWorkingScreen(Shell& shell) {
   DrawDisk(display);
   BuildMenus(shell);
   DrawPolarBox(shell);
-  // The object list is emptied here once the construction objects are part of the record.
+  DeleteAllObjects(shell.objectList);
+  shell.rememberedPoint = nullptr;
   shell.QuitRequested = false;
   ShowPointer(display);
-  // The name pool is cleared here once it is part of the record.
+  NamePoolClear(shell.namePool);
   shell.ActiveGroup = 0;
   DrawMenu(display, shell.menus[kMainMenu]);
 }
