@@ -3,7 +3,6 @@
 // one per poll, the driver's presence, and a record of what reached the backend.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,50 +11,10 @@
 #include "display/mouse_layer.h"
 #include "display/world_window.h"
 #include "platform/platform.h"
+#include "steered_backend.h"
+#include "recording_trace.h"
 
 namespace gyro {
-
-class FakeBackend : public Backend {
- public:
-  void Connect(const Framebuffer&, KeyboardBuffer&) override {}
-  bool OpenScreen(std::string&) override { return true; }
-  void CloseScreen() override {}
-  bool MouseAttached() const override { return attached; }
-  void Poll() override {
-    ++polls;
-    if (!queued.empty()) {
-      pointer = queued.front();
-      queued.pop_front();
-    }
-  }
-  PointerSample Pointer() const override { return pointer; }
-  void WarpPointer(int x, int y) override {
-    ++warps;
-    pointer.x = x;
-    pointer.y = y;
-  }
-  void SetPointerShown(bool isShown) override {
-    ++visibilityCalls;
-    shown = isShown;
-    shownLog.push_back(isShown);
-  }
-  void Sleep(int) override {}
-
-  bool attached = true;
-  PointerSample pointer;
-  std::deque<PointerSample> queued;  // each poll takes the next one
-  int polls = 0;
-  int warps = 0;
-  int visibilityCalls = 0;
-  bool shown = false;
-  std::vector<bool> shownLog;  // every visibility the driver reported, in order
-};
-
-class RecordingTrace : public EventTrace {
- public:
-  void Line(const std::string& line) override { lines.push_back(line); }
-  std::vector<std::string> lines;
-};
 
 constexpr int kBlue = 1;
 constexpr int kDarkGray = 8;
@@ -85,7 +44,7 @@ class DisplayTest : public ::testing::Test {
   int Pixel(int x, int y) const { return platform.framebuffer.Get(x, y); }
   std::uint64_t Version() const { return platform.framebuffer.version(); }
 
-  FakeBackend backend;
+  SteeredBackend backend;
   std::ostringstream textScreen;
   Platform platform{backend, textScreen};
   Display display{platform};

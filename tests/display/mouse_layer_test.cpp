@@ -74,7 +74,7 @@ TEST_F(MouseLayerTest, PresenceCheckResetsAnInstalledDriver) {
 }
 
 TEST(MissingMouseTest, NoCallReachesAMissingDriver) {
-  FakeBackend backend;
+  SteeredBackend backend;
   backend.attached = false;
   std::ostringstream textScreen;
   Platform platform{backend, textScreen};

@@ -19,14 +19,9 @@
 #include "shell/shell_state.h"
 #include "shell/start_graphics.h"
 #include "shell/start_up.h"
+#include "recording_trace.h"
 
 namespace gyro {
-
-class RecordingTrace : public EventTrace {
- public:
-  void Line(const std::string& line) override { lines.push_back(line); }
-  std::vector<std::string> lines;
-};
 
 // Where the menus' boxes are, from a working screen built on the side.
 class MenuLayout {

@@ -22,29 +22,9 @@
 #include "objects/point_object.h"
 #include "objects/ray_object.h"
 #include "platform/platform.h"
+#include "steered_backend.h"
 
 namespace gyro {
-
-class ObjectTestBackend : public Backend {
- public:
-  void Connect(const Framebuffer&, KeyboardBuffer&) override {}
-  bool OpenScreen(std::string&) override { return true; }
-  void CloseScreen() override {}
-  bool MouseAttached() const override { return true; }
-  void Poll() override {}
-  PointerSample Pointer() const override { return pointer; }
-  void WarpPointer(int x, int y) override {
-    pointer.x = x;
-    pointer.y = y;
-  }
-  void SetPointerShown(bool shown) override {
-    if (!shown) ++hides;
-  }
-  void Sleep(int) override {}
-
-  PointerSample pointer;
-  long hides = 0;
-};
 
 inline ExtComplex Z(double re, double im = 0) { return MakeComplex(Real(re), Real(im)); }
 
@@ -142,7 +122,7 @@ class ObjectTest : public ::testing::Test {
   int PixelAt(ExtComplex z) const { return Pixel(ScreenXOf(display, z), ScreenYOf(display, z)); }
   Framebuffer::Pixels Screen() const { return platform.framebuffer.pixels(); }
 
-  ObjectTestBackend backend;
+  SteeredBackend backend;
   std::ostringstream textScreen;
   Platform platform{backend, textScreen};
   Display display{platform};
