@@ -29,6 +29,14 @@ void Add(long long x, long long y, PixelList& out) {
   }
 }
 
+// The four points (cx ± x, cy ± y), one per quadrant of a curve symmetric about its centre.
+void AddMirrored(long long cx, long long cy, long long x, long long y, PixelList& out) {
+  Add(cx + x, cy - y, out);
+  Add(cx - x, cy - y, out);
+  Add(cx + x, cy + y, out);
+  Add(cx - x, cy + y, out);
+}
+
 long long FloorDivide(Wide numerator, Wide denominator) {  // denominator > 0
   Wide quotient = numerator / denominator;
   if (numerator % denominator != 0 && numerator < 0) --quotient;
@@ -150,14 +158,8 @@ void RasterCircle(int cx, int cy, int radius, PixelList& out) {
   for (Range range : VisibleOffsets(cx, kLastX, last, rowRanges)) {
     for (long long x = range.from; x <= range.to; ++x) {
       long long y = yOf(x);
-      Add(cx + x, cy - y, out);
-      Add(cx - x, cy - y, out);
-      Add(cx + x, cy + y, out);
-      Add(cx - x, cy + y, out);
-      Add(cx + y, cy - x, out);
-      Add(cx - y, cy - x, out);
-      Add(cx + y, cy + x, out);
-      Add(cx - y, cy + x, out);
+      AddMirrored(cx, cy, x, y, out);
+      AddMirrored(cx, cy, y, x, out);
     }
   }
 }
@@ -181,20 +183,14 @@ void RasterFullEllipse(int cx, int cy, int xRadius, int yRadius, PixelList& out)
     for (long long x = range.from; x <= range.to; ++x) {
       double u = x / a;
       long long y = std::llround(b * std::sqrt(std::max(0.0, 1.0 - u * u)));
-      Add(cx + x, cy - y, out);
-      Add(cx - x, cy - y, out);
-      Add(cx + x, cy + y, out);
-      Add(cx - x, cy + y, out);
+      AddMirrored(cx, cy, x, y, out);
     }
   }
   for (Range range : VisibleOffsets(cy, kLastY, lastRow)) {
     for (long long y = range.from; y <= range.to; ++y) {
       double v = y / b;
       long long x = std::llround(a * std::sqrt(std::max(0.0, 1.0 - v * v)));
-      Add(cx + x, cy - y, out);
-      Add(cx - x, cy - y, out);
-      Add(cx + x, cy + y, out);
-      Add(cx - x, cy + y, out);
+      AddMirrored(cx, cy, x, y, out);
     }
   }
 }

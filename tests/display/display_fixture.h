@@ -11,8 +11,9 @@
 #include "display/mouse_layer.h"
 #include "display/world_window.h"
 #include "platform/platform.h"
-#include "steered_backend.h"
 #include "recording_trace.h"
+#include "steered_backend.h"
+#include "working_screen.h"
 
 namespace gyro {
 
@@ -24,14 +25,8 @@ constexpr int kDarkGray = 8;
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpWorkingScreen(display));
     Graphics& graphics = platform.graphics;
-    ASSERT_EQ(graphics.RegisterLinkedDriver(), GraphicsError::Ok);
-    ASSERT_EQ(graphics.RegisterLinkedFont(Font::Small), GraphicsError::Ok);
-    ASSERT_EQ(graphics.Start(), GraphicsError::Ok);
-    ASSERT_TRUE(MousePresent(display));
-    SetWorldWindow(display, Real(-1.01), Real(1.1), Real(0.375));
-    SetPointerRange(display, 0, 0, 639, 479);
-    graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
     graphics.SetFillStyle(FillStyle::Solid, kBlue);
     graphics.Bar(0, 0, 639, 479);
     platform.trace = &trace;

@@ -23,6 +23,7 @@
 #include "objects/ray_object.h"
 #include "platform/platform.h"
 #include "steered_backend.h"
+#include "working_screen.h"
 
 namespace gyro {
 
@@ -57,14 +58,8 @@ inline ::testing::AssertionResult IsNearValue(ExtComplex actual, ExtComplex expe
 class ObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(SetUpWorkingScreen(display));
     Graphics& graphics = platform.graphics;
-    ASSERT_EQ(graphics.RegisterLinkedDriver(), GraphicsError::Ok);
-    ASSERT_EQ(graphics.RegisterLinkedFont(Font::Small), GraphicsError::Ok);
-    ASSERT_EQ(graphics.Start(), GraphicsError::Ok);
-    ASSERT_TRUE(MousePresent(display));
-    SetWorldWindow(display, Real(-1.01), Real(1.1), Real(0.375));
-    SetPointerRange(display, 0, 0, 639, 479);
-    graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
     graphics.SetBackgroundColour(0);
     graphics.ClearScreen();
     ListInit(objects);
