@@ -20,6 +20,7 @@
 #include "shell/start_graphics.h"
 #include "shell/start_up.h"
 #include "recording_trace.h"
+#include "screen_counts.h"
 
 namespace gyro {
 
@@ -72,11 +73,7 @@ class ProgramTest : public ::testing::Test {
 
   int Pixel(int x, int y) const { return platform->framebuffer.Get(x, y); }
   int CountColour(int x1, int y1, int x2, int y2, int colour) const {
-    int count = 0;
-    for (int y = y1; y <= y2; ++y) {
-      for (int x = x1; x <= x2; ++x) count += Pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
+    return gyro::CountColour(platform->framebuffer, x1, y1, x2, y2, colour);
   }
   // The fill of a box just inside its frame (its back colour, or its fore colour inverse).
   int FillOf(int menu, int item) const {

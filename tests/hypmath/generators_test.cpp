@@ -15,6 +15,7 @@ namespace {
 using hypmath_test::C;
 using hypmath_test::ComplexNear;
 using hypmath_test::MatrixNear;
+using hypmath_test::PG;
 using hypmath_test::RealNear;
 using hypmath_test::ToLong;
 using hypmath_test::Tolerance;
@@ -22,11 +23,6 @@ using hypmath_test::Tolerance;
 template <class R>
 class GeneratorsTest : public ::testing::Test {};
 TYPED_TEST_SUITE(GeneratorsTest, hypmath_test::RealTypes);
-
-template <class R>
-BasicCMatrix<R> PG(BasicExtComplex<R> p) {
-  return PointGenerator(p);
-}
 
 template <class R>
 BasicCMatrix<R> M(BasicExtComplex<R> a, BasicExtComplex<R> b, BasicExtComplex<R> c,

@@ -12,6 +12,7 @@ namespace {
 using hypmath_test::C;
 using hypmath_test::ComplexNear;
 using hypmath_test::MatrixNear;
+using hypmath_test::PG;
 using hypmath_test::RealNear;
 using hypmath_test::ToLong;
 using hypmath_test::Tolerance;
@@ -19,11 +20,6 @@ using hypmath_test::Tolerance;
 template <class R>
 class GeodesicConstructionsTest : public ::testing::Test {};
 TYPED_TEST_SUITE(GeodesicConstructionsTest, hypmath_test::RealTypes);
-
-template <class R>
-BasicCMatrix<R> PG(BasicExtComplex<R> p) {
-  return PointGenerator(p);
-}
 
 template <class R>
 BasicCMatrix<R> LineThrough(BasicExtComplex<R> a, BasicExtComplex<R> b) {

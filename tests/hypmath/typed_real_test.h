@@ -1,6 +1,7 @@
 #pragma once
 // What the hypmath tests share: the two real types, a tolerance for each, readable failure
-// messages, comparisons of complex values, and seeded random points of the disk.
+// messages, comparisons of complex values, point generators, and seeded random points of
+// the disk.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,12 +14,19 @@
 
 #include "hypmath/cmatrix.h"
 #include "hypmath/ext_complex.h"
+#include "hypmath/generators.h"
 
 namespace gyro::hypmath_test {
 
 template <class R>
 long double ToLong(R x) {
   return static_cast<long double>(x);
+}
+
+// The generator of a point, under the short name the constructions are written with.
+template <class R>
+BasicCMatrix<R> PG(BasicExtComplex<R> p) {
+  return PointGenerator(p);
 }
 
 }  // namespace gyro::hypmath_test

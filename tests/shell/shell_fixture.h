@@ -17,6 +17,7 @@
 #include "shell/start_graphics.h"
 #include "shell/start_up.h"
 #include "recording_trace.h"
+#include "screen_counts.h"
 
 namespace gyro {
 
@@ -42,11 +43,7 @@ class ShellTest : public ::testing::Test {
 
   // How many pixels of the rectangle have the colour.
   int CountColour(int x1, int y1, int x2, int y2, int colour) const {
-    int count = 0;
-    for (int y = y1; y <= y2; ++y) {
-      for (int x = x1; x <= x2; ++x) count += Pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
+    return gyro::CountColour(platform->framebuffer, x1, y1, x2, y2, colour);
   }
 
   std::ostringstream textScreen;
