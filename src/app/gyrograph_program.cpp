@@ -24,11 +24,14 @@ OperationGroups AllOperationGroups() {
 
 }  // namespace
 
-int RunGyrographProgram(Platform& platform) {
+int RunGyrographProgram(Platform& platform) { return RunGyrographProgram(platform, nullptr); }
+
+int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& shellReady) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
   shell->showObjectInfo = ShowObjectInfo;
+  if (shellReady) shellReady(*shell);
   int exitCode = 0;
   bool stoppedFromOutside = false;
   std::string runTimeError;

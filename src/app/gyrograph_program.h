@@ -1,10 +1,17 @@
 #pragma once
 // The whole program, from its entry to its end, on the platform it is given; answers the
 // exit code. The window programs and the replay tools all run this.
+#include <functional>
+
 #include "platform/platform.h"
 
 namespace gyro {
 
+struct Shell;
+
 int RunGyrographProgram(Platform& platform);
+// As above; shellReady sees the program's record once the entry has wired it up, before
+// anything runs, so that tests can look at the figure the user builds.
+int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& shellReady);
 
 }  // namespace gyro
