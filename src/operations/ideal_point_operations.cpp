@@ -1,5 +1,4 @@
 #include "display/conversions.h"
-#include "display/mouse_layer.h"
 #include "display/world_window.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
@@ -9,9 +8,8 @@
 #include "operations/operation_group_loop.h"
 #include "operations/operation_groups.h"
 #include "operations/rename_point.h"
-#include "shell/key_pending.h"
 #include "shell/object_check.h"
-#include "shell/polar_readout.h"
+#include "shell/plot_click.h"
 #include "shell/screen_layout.h"
 #include "shell/text_entry.h"
 
@@ -29,28 +27,21 @@ struct PendingIdealPoint {
   ExtComplex position = ComplexZero<Real>();
 };
 
-// Keeps control until a click inside the disk, Esc, or the pointer leaving the disk. A click
-// with no direction from the centre is passed over.
+// Keeps control until a click inside the disk, Esc, or the pointer leaving the disk (also
+// while the button is held). A click with no direction from the centre is passed over.
 void PlotWithMouse(Shell& shell, OperationGroupState& state, PendingIdealPoint& pending) {
   Display& display = shell.display;
   if (!PointerInDisk(display)) return;
   SetMessage(display, "Move the mouse to desired location and click LEFT", shell.messageBox);
-  while (true) {
-    UpdatePolarReadout(shell);
-    bool clicked = false;
-    if (ButtonDown(display, 0)) {
-      clicked = true;
-      while (ButtonDown(display, 0)) {
-      }
-    }
-    const ExtComplex p = PointerPosition(display);
-    if (!InsideUnitDisk(p)) return;
-    if (KeyPending(shell, kKeyEsc)) {
+  while (PointerInDisk(display)) {
+    ExtComplex click = ComplexZero<Real>();
+    const int answer = PollPlotClick(shell, click);
+    if (answer == kPlotEscaped) {
       state.activeItem = -1;
       return;
     }
-    if (!clicked) continue;
-    if (const auto direction = IdealPointDirection(p)) {
+    if (answer != kPlotClicked) continue;
+    if (const auto direction = IdealPointDirection(click)) {
       pending = {Definition::Coordinate, *direction};
       return;
     }

@@ -17,6 +17,8 @@
 #include "objects/line_seg_object.h"
 #include "objects/object_drawing.h"
 #include "objects/point_object.h"
+#include "operations/figure_changes.h"
+#include "operations/operation_group_loop.h"
 #include "program_run.h"
 
 namespace gyro {
@@ -102,6 +104,10 @@ class FigureRunTest : public ProgramTest {
     return parents;
   }
   static Complex PlaceOf(const ConstructionObject* object) { return AsComplex(Position(object)); }
+  static constexpr long double kClose = 1e-9;
+  void ExpectAt(const ConstructionObject* object, Complex z) const {
+    EXPECT_NEAR(std::abs(PlaceOf(object) - z), 0, kClose) << object->GetName();
+  }
 
   // The newest object is of the kind and definition, with the parents in this order and the
   // name.
@@ -115,18 +121,11 @@ class FigureRunTest : public ProgramTest {
     EXPECT_EQ(object->GetName(), name);
   }
 
-  // Objects the groups of other Parts would make, put into the running figure as those
-  // groups do (in a check, between two polls).
-  static ObjectList ParentList(std::initializer_list<ConstructionObject*> parents) {
-    ObjectList list;
-    ListInit(list);
-    for (auto it = parents.end(); it != parents.begin();) ListAdd(*--it, list);
-    return list;
-  }
+  // Objects of groups that other tests cover, put into the running figure as those groups
+  // do (in a check, between two polls).
   template <class T>
   T* Add(T* object) {
-    Show(object);
-    ListAdd(object, programShell->objectList);
+    AddToFigure(*programShell, object);
     return object;
   }
   PointObject* FreePoint(Complex z, const std::string& name) {

@@ -5,15 +5,9 @@ namespace gyro {
 namespace {
 
 constexpr const char* kChooseAnother = "Choose another IDEAL POINT operation or click on EXIT.";
-constexpr const char* kBack = "Click LEFT on an operation, or RIGHT to move objects";
-constexpr long double kClose = 1e-9;
+constexpr const char* kBack = kBackToOperationsMessage;
 
-class IdealPointOperationsTest : public FigureRunTest {
- protected:
-  void ExpectAt(const ConstructionObject* object, Complex z) const {
-    EXPECT_NEAR(std::abs(PlaceOf(object) - z), 0, kClose) << object->GetName();
-  }
-};
+class IdealPointOperationsTest : public FigureRunTest {};
 
 // The ideal point lies where the ray from the centre through the release meets the rim.
 TEST_F(IdealPointOperationsTest, PlotWithMouseTakesTheDirectionOfTheRelease) {

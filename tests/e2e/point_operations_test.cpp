@@ -7,15 +7,9 @@ namespace gyro {
 namespace {
 
 constexpr const char* kChooseAnother = "Choose another POINT operation or click on EXIT.";
-constexpr const char* kBack = "Click LEFT on an operation, or RIGHT to move objects";
-constexpr long double kClose = 1e-9;
+constexpr const char* kBack = kBackToOperationsMessage;
 
-class PointOperationsTest : public FigureRunTest {
- protected:
-  void ExpectAt(const ConstructionObject* object, Complex z) const {
-    EXPECT_NEAR(std::abs(PlaceOf(object) - z), 0, kClose) << object->GetName();
-  }
-};
+class PointOperationsTest : public FigureRunTest {};
 
 TEST_F(PointOperationsTest, PlotWithMouseTakesThePlaceOfTheReleaseInsideTheDisk) {
   PrepareWorkingScreen();
