@@ -291,6 +291,25 @@ TEST_F(PointOperationsTest, RenamingEndedWithEscKeepsTheNameInUse) {
   EXPECT_EQ(Run(), 0);
 }
 
+// A renaming left by moving the pointer to the menu, even with a name in use typed, lets the
+// user choose another item; the old name stays marked used, so a new point does not get it.
+TEST_F(PointOperationsTest, ARenamingLeftUnfinishedKeepsTheMenuAndTheNameInUse) {
+  const Complex a{0.3, 0.2}, b{-0.4, -0.25};
+  PrepareWorkingScreen();
+  Then(Open(kPoints) + Click(At(a)) + Click(At(b)) + Choose(kPoints, 8) + Click(At(a)) +
+       Type("c") + Click(At(b)) + "type C\nwait 20\n" + Choose(kPoints, 1) +
+       Click("250 300"));
+  Check([this] {
+    const auto objects = Objects();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[1]->GetName(), "b");
+    EXPECT_EQ(objects[2]->GetName(), "C");
+    ExpectNewest(ObjectKind::Point, Definition::Coordinate, {}, "a");
+    EXPECT_TRUE(NamePoolIsUsed(programShell->namePool, "b"));
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 // The information panel, wired in by the program entry, describes points made through the
 // menus and measures the distance between the last two.
 TEST_F(PointOperationsTest, ThePanelDescribesThePointsMade) {
