@@ -1,6 +1,5 @@
 #include "display/conversions.h"
 #include "display/world_window.h"
-#include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
 #include "objects/ideal_point_object.h"
 #include "operations/figure_changes.h"
@@ -10,7 +9,6 @@
 #include "operations/rename_point.h"
 #include "shell/object_check.h"
 #include "shell/plot_click.h"
-#include "shell/screen_layout.h"
 #include "shell/text_entry.h"
 
 namespace gyro {
@@ -53,7 +51,7 @@ void PlotWithAngle(Shell& shell, OperationGroupState& state, PendingIdealPoint& 
   const int answer = EnterText(shell, state.textBuffer);
   if (answer == kEndedWithEnter) {
     const Real theta = TextToReal(state.textBuffer);
-    pending = {Definition::Coordinate, UnitDirection(CCis(theta * Pi<Real>() / Real(180)))};
+    pending = {Definition::Coordinate, IdealPointAtAngle(theta)};
     ClearEntry(shell, state.textBuffer);
   } else if (answer == kEndedWithEsc) {
     state.activeItem = -1;

@@ -77,7 +77,7 @@ void PlotWithPolarCoordinates(Shell& shell, OperationGroupState& state, PendingP
 }
 
 // The common reaction to SelectTwo: answers whether both picks are made.
-bool BothPicked(OperationGroupState& state, int k1, int k2, Shell& shell) {
+bool BothPicked(Shell& shell, OperationGroupState& state, int k1, int k2) {
   ConstructionObject*& first = state.picks[0];
   ConstructionObject*& second = state.picks[1];
   switch (SelectTwo(shell, first, second, state.escFlag, k1, k2)) {
@@ -109,7 +109,7 @@ void MidpointOfSegment(Shell& shell, OperationGroupState& state, PendingPoint& p
 
 // Both intersections are made; the user keeps one by clicking it, or both with B.
 void IntersectCircles(Shell& shell, OperationGroupState& state) {
-  if (!BothPicked(state, kCircle, kCircle, shell)) return;
+  if (!BothPicked(shell, state, kCircle, kCircle)) return;
   ConstructionObject* circles[2] = {state.picks[0], state.picks[1]};
   ConstructionObject* candidates[2] = {nullptr, nullptr};
   const Definition definitions[2] = {Definition::CircIntersectPlus,
@@ -139,7 +139,7 @@ void ItemAction(Shell& shell, OperationGroupState& state, PendingPoint& pending)
       PlotWithPolarCoordinates(shell, state, pending);
       return;
     case 3:
-      if (BothPicked(state, kPoint, kPoint, shell)) {
+      if (BothPicked(shell, state, kPoint, kPoint)) {
         pending.Set(Definition::Midpoint, ParentList({state.picks[0], state.picks[1]}));
       }
       return;
@@ -147,7 +147,7 @@ void ItemAction(Shell& shell, OperationGroupState& state, PendingPoint& pending)
       MidpointOfSegment(shell, state, pending);
       return;
     case 5:
-      if (BothPicked(state, kLine, kLine, shell)) {
+      if (BothPicked(shell, state, kLine, kLine)) {
         pending.Set(Definition::IntersectOfLines, ParentList({state.picks[0], state.picks[1]}));
       }
       return;
@@ -155,7 +155,7 @@ void ItemAction(Shell& shell, OperationGroupState& state, PendingPoint& pending)
       IntersectCircles(shell, state);
       return;
     case 7:  // the point is the first parent although it is picked second
-      if (BothPicked(state, kLine, kPointOrIdealPoint, shell)) {
+      if (BothPicked(shell, state, kLine, kPointOrIdealPoint)) {
         pending.Set(Definition::FootOfPerp, ParentList({state.picks[1], state.picks[0]}));
       }
       return;

@@ -18,8 +18,14 @@ constexpr int kMaxSteps = 64;
 
 }  // namespace
 
+Real ReducedDegrees(Real degrees) {
+  const long double value = static_cast<long double>(degrees);
+  if (!std::isfinite(value)) return degrees;
+  return Real(std::fmod(value, 360.0L));
+}
+
 ExtComplex PointStrictlyInside(Real radius, Real theta) {
-  const ExtComplex z = PointFromPolar(radius, theta);
+  const ExtComplex z = PointFromPolar(radius, ReducedDegrees(theta));
   if (!IsFinite(z) || InsideUnitDisk(z)) return z;
   Real scale = Real(1);
   ExtComplex inside = z;

@@ -10,4 +10,8 @@ namespace gyro {
 // rim would be infinitely far from everything.
 ExtComplex PointStrictlyInside(Real radius, Real theta);
 
+// The angle in degrees less whole turns, exactly, so that converting a huge typed angle to
+// radians cannot leave the range of the real type.
+Real ReducedDegrees(Real degrees);
+
 }  // namespace gyro

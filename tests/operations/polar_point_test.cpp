@@ -12,6 +12,11 @@
 namespace gyro {
 namespace {
 
+[[maybe_unused]] Real6 LargestOf(Real6) { return Real6::Largest(); }
+[[maybe_unused]] long double LargestOf(long double) {
+  return std::numeric_limits<long double>::max();
+}
+
 long double Re(ExtComplex z) { return static_cast<long double>(ReOf(z)); }
 long double Im(ExtComplex z) { return static_cast<long double>(ImOf(z)); }
 
@@ -49,6 +54,26 @@ TEST(PolarPointTest, AHugeRadiusGivesTheFarthestPointInside) {
       }
     }
   }
+}
+
+// Typed angles as large as the real type holds still give a place, the same as the angle less
+// whole turns.
+TEST(PolarPointTest, HugeAnglesGiveTheSamePlacesAsLessWholeTurns) {
+  const Real largest = LargestOf(Real());
+  for (const Real theta : {Real(450), Real(-90), Real(3600090), largest, -largest}) {
+    SCOPED_TRACE(testing::Message() << theta);
+    const long double reduced = std::fmod(static_cast<long double>(theta), 360.0L);
+    const ExtComplex point = PointStrictlyInside(Real(1), theta);
+    const ExtComplex ideal = IdealPointAtAngle(theta);
+    ASSERT_TRUE(IsFinite(point));
+    ASSERT_TRUE(IsFinite(ideal));
+    EXPECT_NEAR(std::atan2(Im(point), Re(point)), std::atan2(std::sin(reduced * M_PIl / 180),
+                                                             std::cos(reduced * M_PIl / 180)),
+                1e-9);
+    EXPECT_NEAR(Re(ideal), std::cos(reduced * M_PIl / 180), 1e-11);
+    EXPECT_NEAR(Im(ideal), std::sin(reduced * M_PIl / 180), 1e-11);
+  }
+  EXPECT_NEAR(Im(IdealPointAtAngle(Real(450))), 1, 1e-11);
 }
 
 TEST(PolarPointTest, AClickHasADirectionUnlessItIsTheCentre) {
