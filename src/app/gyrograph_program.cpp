@@ -11,18 +11,6 @@
 #include "shell/start_up.h"
 
 namespace gyro {
-namespace {
-
-OperationGroups AllOperationGroups() {
-  OperationGroups groups;
-  groups.procedures = {nullptr,          PointOperations,     IdealPointOperations,
-                       LineOperations,   LineSegOperations,   CircleOperations,
-                       RayOperations,    TransformOperations, DeleteOperations,
-                       FileOperations};
-  return groups;
-}
-
-}  // namespace
 
 int RunGyrographProgram(Platform& platform) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
