@@ -2,6 +2,7 @@
 
 #include "display/conversions.h"
 #include "display/mouse_layer.h"
+#include "display/world_window.h"
 #include "objects/circle_object.h"
 #include "objects/geometry_queries.h"
 #include "operations/item_picks.h"
@@ -46,7 +47,9 @@ std::string CircleName(const ConstructionObject* centre, const ConstructionObjec
 }
 
 // The centre pick of items 1 and 2 into the first slot; true once there is a centre. Without
-// any point the item is cancelled at once, and so it is by Esc.
+// any point the item is cancelled at once, and so it is by Esc. The pick waits in the disk
+// only: it begins by waiting for the left button to be up, which would swallow a click on
+// the menu that came while it was being started.
 bool PickCentre(Shell& shell, OperationGroupState& state, const char* prompt) {
   if (!EnoughObjects(shell, kPoint, 1)) {
     state.activeItem = -1;
@@ -54,6 +57,7 @@ bool PickCentre(Shell& shell, OperationGroupState& state, const char* prompt) {
   }
   ConstructionObject*& centre = state.picks[0];
   if (centre == nullptr) {
+    if (!PointerInDisk(shell.display)) return false;
     SetMessage(shell.display, prompt, shell.messageBox);
     centre = SelectObj(shell, kPoint, state.escFlag);
     if (state.escFlag) {
