@@ -50,47 +50,40 @@ void PerpendicularBisector(Shell& shell, OperationGroupState& state, PendingObje
   }
 }
 
+// The items that pick two objects: the kinds, and the definition of the line made; the
+// bisectors and the parallels make two candidate lines.
+struct TwoPickItem {
+  int item;
+  int firstKind, secondKind;
+  Definition definition;
+  Definition secondCandidate = Definition::NoDefinition;
+};
+constexpr TwoPickItem kTwoPickItems[] = {
+    {1, kPointOrIdealPoint, kPointOrIdealPoint, Definition::TwoPoints},
+    {2, kLine, kLine, Definition::CommonPerp},
+    {4, kLine, kLine, Definition::AngBisectorPlus, Definition::AngBisectorMinus},
+    {5, kPointOrIdealPoint, kLine, Definition::DropPerp},
+    {6, kPointOrIdealPoint, kLineSeg, Definition::DropPerp},  // the segment's carrying line
+    {7, kPointOrIdealPoint, kLine, Definition::AsymParallel1, Definition::AsymParallel2},
+};
+
 void LineItem(Shell& shell, OperationGroupState& state, PendingObject& pending) {
-  ConstructionObject*& first = state.picks[0];
-  ConstructionObject*& second = state.picks[1];
-  switch (state.activeItem) {
-    case 1:  // "Through two points"
-      if (PickTwo(shell, state, kPointOrIdealPoint, kPointOrIdealPoint)) {
-        pending = {Definition::TwoPoints, {first, second}};
-      }
-      return;
-    case 2:  // "Common perpendicular of two lines"
-      if (PickTwo(shell, state, kLine, kLine)) pending = {Definition::CommonPerp, {first, second}};
-      return;
-    case 3:  // "Perpendicular bisector of line segment"
-      PerpendicularBisector(shell, state, pending);
-      return;
-    case 4:  // "Angle bisector of two intersecting lines"
-      if (PickTwo(shell, state, kLine, kLine)) {
-        ChooseOneOfTwoLines(shell, first, second, Definition::AngBisectorPlus,
-                            Definition::AngBisectorMinus);
-        ClearPicks(state.picks);
-      }
-      return;
-    case 5:  // "Drop perpendicular to a line"
-      if (PickTwo(shell, state, kPointOrIdealPoint, kLine)) {
-        pending = {Definition::DropPerp, {first, second}};
-      }
-      return;
-    case 6:  // "Drop perp to line segment": the segment's carrying line
-      if (PickTwo(shell, state, kPointOrIdealPoint, kLineSeg)) {
-        pending = {Definition::DropPerp, {first, second}};
-      }
-      return;
-    case 7:  // "Asymptotic parallel"
-      if (PickTwo(shell, state, kPointOrIdealPoint, kLine)) {
-        ChooseOneOfTwoLines(shell, first, second, Definition::AsymParallel1,
-                            Definition::AsymParallel2);
-        ClearPicks(state.picks);
-      }
-      return;
-    default:
-      return;
+  if (state.activeItem == 3) {  // "Perpendicular bisector of line segment"
+    PerpendicularBisector(shell, state, pending);
+    return;
+  }
+  for (const TwoPickItem& item : kTwoPickItems) {
+    if (item.item != state.activeItem) continue;
+    if (!PickTwo(shell, state, item.firstKind, item.secondKind)) return;
+    ConstructionObject* first = state.picks[0];
+    ConstructionObject* second = state.picks[1];
+    if (item.secondCandidate == Definition::NoDefinition) {
+      pending = {item.definition, {first, second}};
+    } else {
+      ChooseOneOfTwoLines(shell, first, second, item.definition, item.secondCandidate);
+      ClearPicks(state.picks);
+    }
+    return;
   }
 }
 

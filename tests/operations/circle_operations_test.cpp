@@ -52,7 +52,7 @@ TEST_F(CircleOperationsTest, APulledCircleFollowsThePointerPastTheReleaseUntilAL
   // Item 1 is active as soon as the group opens. The press on A is released elsewhere.
   backend->Append(Open(kCirclesGroup) + "move " + AtSpotOf(a) + "\ndown left\n" + MoveTo(first) +
                   "up left\nwait 20\n");
-  Check([&] {
+  Then([&] {
     CircleObject* circle = CircleAround(a);
     ASSERT_NE(circle, nullptr);
     EXPECT_FALSE(Listed(circle));
@@ -62,7 +62,7 @@ TEST_F(CircleOperationsTest, APulledCircleFollowsThePointerPastTheReleaseUntilAL
     ExpectRadius(circle, DiskPosition(a), Distance(DiskPosition(a), PointerAt(first)));
   });
   backend->Append(MoveTo(second) + "wait 20\ndown left\nup left\n" + MoveTo(after) + "wait 20\n");
-  Check([&] {
+  Then([&] {
     CircleObject* circle = CircleAround(a);
     ASSERT_NE(circle, nullptr);
     EXPECT_TRUE(Listed(circle));
@@ -94,7 +94,7 @@ TEST_F(CircleOperationsTest, PullingStopsWithTheLastRadiusInsideWhenThePointerNe
     const ExtComplex inside = Z(0.5, 0.1), back = Z(0.1, -0.3);
     backend->Append(Open(kCirclesGroup) + ClickOn(a) + MoveTo(inside) + "wait 20\nmove " + stop +
                     "\nwait 20\n" + MoveTo(back) + "wait 20\n");
-    Check([&] {
+    Then([&] {
       CircleObject* circle = CircleAround(a);
       ASSERT_NE(circle, nullptr);
       EXPECT_TRUE(Listed(circle));
@@ -119,18 +119,18 @@ TEST_F(CircleOperationsTest, ATypedRadiusIsUsedAsItIs) {
     PointObject* a = Plotted(Z(0.3, -0.2), "A");
     backend->Append(Open(kCirclesGroup) + Choose(kCirclesGroup, 2));
     // The entry that follows must not end at once for want of the pointer in the disk.
-    Check([&] {
+    Then([&] {
       // Read from the backend: a read through the driver is a poll, which runs the script on.
       EXPECT_EQ(backend->Pointer().x, XOf(Z(0)));
       EXPECT_EQ(backend->Pointer().y, YOf(Z(0)));
     });
     backend->Append(ClickOn(a) + "wait 20\ntype " + c.text + "\nwait 20\n");
-    Check([&] {
+    Then([&] {
       EXPECT_EQ(LastMessage(), "Enter circle's radius numerically.");
       EXPECT_FALSE(EntryStripBlank());
     });
     backend->Append("key Enter\nwait 20\n");
-    Check([&] {
+    Then([&] {
       EXPECT_TRUE(EntryStripBlank());
       EXPECT_EQ(MessagesFrom(kChooseAnother, 2),
                 (std::vector<std::string>{kChooseAnother, "Select center with mouse."}));
@@ -151,7 +151,7 @@ TEST_F(CircleOperationsTest, TheRadiusEntryKeepsItsTextOffTheDiskAndEscLeavesNoI
   backend->Append(Open(kCirclesGroup) + Choose(kCirclesGroup, 2) + ClickOn(a) +
                   "wait 20\ntype 0.\nwait 20\nmove 20 400\nwait 20\nmove " + BlankSpot() +
                   "\nwait 20\ntype 5\nwait 20\nkey Enter\nwait 20\n");
-  Check([&] {
+  Then([&] {
     const std::vector<ConstructionObject*> made = MadeSince(1);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_NEAR(static_cast<long double>(static_cast<CircleObject*>(made[0])->StoredRadiusFactor()),
@@ -160,12 +160,12 @@ TEST_F(CircleOperationsTest, TheRadiusEntryKeepsItsTextOffTheDiskAndEscLeavesNoI
   // Esc in the entry: no item is active, the entry is cleared, and the item chosen again
   // asks for a centre first.
   backend->Append(ClickOn(a) + "wait 20\ntype 2\nwait 20\nkey Esc\nwait 20\n");
-  Check([&] {
+  Then([&] {
     EXPECT_EQ(LastMessage(), kBackToOperationsMessage);
     EXPECT_TRUE(EntryStripBlank());
   });
   backend->Append(ClickOn(a) + "wait 20\ntype 3\nwait 20\nkey Enter\nwait 20\n");
-  Check([&] { EXPECT_EQ(MadeSince(1).size(), 1u) << "no item was active"; });
+  Then([&] { EXPECT_EQ(MadeSince(1).size(), 1u) << "no item was active"; });
   Run(Choose(kCirclesGroup, 2) + "wait 20\n");
   EXPECT_EQ(LastMessage(), "Select center with mouse.");
 }

@@ -65,7 +65,7 @@ TEST_F(ConstructionGroupsTest, TooFewObjectsAreNamedAndTheItemWaitsOrIsCancelled
     const std::size_t figureSize = Objects().size();
     backend->Append(Open(c.group) + Choose(c.group, c.item) + "move " + BlankSpot() +
                     "\nwait 20\ndown left\nup left\nwait 20\n");
-    Check([&] {
+    Then([&] {
       if (c.cancelled) {
         EXPECT_EQ(MessagesFrom(c.message, 2),
                   (std::vector<std::string>{c.message, kBackToOperationsMessage}));

@@ -87,16 +87,6 @@ class GroupRunTest : public FigureTest {
     } catch (const ProgramStop&) {
     }
   }
-  // A look at the run once the steps before it have been applied; the test fails if the
-  // script ran out first.
-  void Check(std::function<void()> check) {
-    ++checksExpected;
-    backend->AppendCheck([this, check] {
-      ++checksRun;
-      check();
-    });
-  }
-  void TearDown() override { EXPECT_EQ(checksRun, checksExpected) << "a check was not reached"; }
 
   std::vector<std::string> Messages() const {
     std::vector<std::string> messages;
@@ -129,11 +119,16 @@ class GroupRunTest : public FigureTest {
     std::reverse(made.begin(), made.end());
     return made;
   }
+  static std::vector<ConstructionObject*> ItemsOf(ObjectList walk) {
+    std::vector<ConstructionObject*> items;
+    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) items.push_back(ListCurrent(walk));
+    return items;
+  }
   static std::vector<ConstructionObject*> ParentsOf(const ConstructionObject* object) {
-    std::vector<ConstructionObject*> parents;
-    ObjectList walk = object->GetParents();
-    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) parents.push_back(ListCurrent(walk));
-    return parents;
+    return ItemsOf(object->GetParents());
+  }
+  static std::vector<ConstructionObject*> ChildrenOf(const ConstructionObject* object) {
+    return ItemsOf(object->GetChildren());
   }
 
   struct Made {
@@ -158,9 +153,6 @@ class GroupRunTest : public FigureTest {
     return {disk::Of(line.End1), disk::Of(line.End2)};
   }
   static disk::C DiskPosition(const ConstructionObject* point) { return disk::Of(Position(point)); }
-
-  int checksExpected = 0;
-  int checksRun = 0;
 };
 
 }  // namespace gyro

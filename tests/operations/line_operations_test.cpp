@@ -42,12 +42,6 @@ class LineOperationsTest : public GroupRunTest {
     f.bc = Segment(f.b, f.c);
     return f;
   }
-  static std::vector<ConstructionObject*> ChildrenOf(const ConstructionObject* object) {
-    std::vector<ConstructionObject*> children;
-    ObjectList walk = object->GetChildren();
-    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) children.push_back(ListCurrent(walk));
-    return children;
-  }
 };
 
 TEST_F(LineOperationsTest, EachItemMakesItsLineWithThePicksAsParentsInOrder) {
@@ -125,7 +119,7 @@ TEST_F(LineOperationsTest, LinesMadeInTheGroupNameTheirCommonPerpendicular) {
   PointObject* d = Plotted(Z(0.6, -0.2), "D");
   backend->Append(Open(kLinesGroup) + ClickOn(a) + ClickOn(b) + ClickOn(c) + ClickOn(d) +
                   "wait 20\n" + Choose(kLinesGroup, 2));
-  Check([&] {
+  Then([&] {
     const std::vector<ConstructionObject*> lines = MadeSince(4);
     ASSERT_EQ(lines.size(), 2u);
     backend->Append(ClickOn(lines[0]) + ClickOn(lines[1]) + "wait 20\n" + Leave(kLinesGroup));
@@ -175,7 +169,7 @@ TEST_F(LineOperationsTest, BisectorsAndParallelsKeepTheLineClickedOnOrBothWithB)
     backend->Append(Open(kLinesGroup) + Choose(kLinesGroup, c.item) + ClickOn(firstPick) +
                     ClickOn(secondPick) + "wait 20\n");
     std::vector<ConstructionObject*> candidates;
-    Check([&] {
+    Then([&] {
       candidates = MadeSince(figureSize);
       ASSERT_EQ(candidates.size(), 2u);
       for (std::size_t k = 0; k < 2; ++k) {
@@ -211,7 +205,7 @@ TEST_F(LineOperationsTest, BisectorsAndParallelsKeepTheLineClickedOnOrBothWithB)
         case kUnrelated: choose = ClickOn(unrelated); break;
       }
       backend->Append(choose + "wait 20\n");
-      Check([&] {
+      Then([&] {
         // The item goes on with its first prompt, without a "Choose another" message.
         EXPECT_EQ(LastMessage(), bisectors ? "Select first line with mouse."
                                            : "Select point or ideal point with mouse.");
