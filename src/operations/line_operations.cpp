@@ -13,7 +13,8 @@ namespace {
 constexpr int kLine = KindCode(ObjectKind::Line);
 constexpr int kLineSeg = KindCode(ObjectKind::LineSeg);
 
-// Both candidates are drawn in Lightred while the user chooses; the line kept turns White.
+// Both candidates appear in Lightred (the pick's object check gives them their normal colour
+// once the pointer is off them); the line kept is made White.
 void ChooseOneOfTwoLines(Shell& shell, ConstructionObject* a, ConstructionObject* b,
                          Definition firstDefinition, Definition secondDefinition) {
   ConstructionObject* first = new LineObject(shell.objectContext, NewParents({a, b}),

@@ -76,6 +76,15 @@ TEST_F(CircleOperationsTest, APulledCircleFollowsThePointerPastTheReleaseUntilAL
                Distance(DiskPosition(a), PointerAt(second)));
 }
 
+TEST_F(CircleOperationsTest, ARunStoppedWhileACircleIsPulledLeavesItToTheFigure) {
+  PointObject* a = Plotted(Z(-0.2, 0.1), "A");
+  Run(Open(kCirclesGroup) + ClickOn(a) + MoveTo(Z(0.2, 0.3)) + "wait 20\n");
+  // The window closed, or the script ran out: the circle is freed with the figure.
+  CircleObject* circle = CircleAround(a);
+  ASSERT_NE(circle, nullptr);
+  EXPECT_TRUE(Listed(circle));
+}
+
 TEST_F(CircleOperationsTest, PullingStopsWithTheLastRadiusInsideWhenThePointerNearsTheRim) {
   // Along the centre's row, the first pixel whose place is 0.99 or more from the centre.
   NewFigure();
@@ -110,8 +119,12 @@ TEST_F(CircleOperationsTest, ATypedRadiusIsUsedAsItIs) {
   struct Case {
     const char* text;
     long double radius;
+    bool drawable;  // e to the radius is a real number
   };
-  const Case cases[] = {{"1", 1}, {"0.25", 0.25}, {"NONE", 0}, {"-1", -1}};
+  const Case cases[] = {
+      {"1", 1, true}, {"0.25", 0.25, true}, {"NONE", 0, true}, {"-1", -1, true},
+      {"1E30", 1e30L, false},  // no circle to draw, and the program goes on
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     checksExpected = checksRun = 0;
@@ -140,8 +153,14 @@ TEST_F(CircleOperationsTest, ATypedRadiusIsUsedAsItIs) {
     ASSERT_EQ(made.size(), 1u);
     ExpectMade(made[0], {ObjectKind::Circle, Definition::FixedRadius, {a}, "ACIRC", Colour::Lightgreen});
     const auto* circle = static_cast<const CircleObject*>(made[0]);
-    EXPECT_NEAR(static_cast<long double>(circle->StoredRadiusFactor()), std::exp(c.radius), kTolerance);
-    if (c.radius > 0) ExpectRadius(circle, DiskPosition(a), c.radius);
+    if (!c.drawable) {
+      EXPECT_EQ(RadiusFactor(circle), Real(-1));
+      EXPECT_TRUE(PixelsOf(made[0]).empty());
+    } else {
+      EXPECT_NEAR(static_cast<long double>(circle->StoredRadiusFactor()), std::exp(c.radius),
+                  kTolerance);
+      if (c.radius > 0) ExpectRadius(circle, DiskPosition(a), c.radius);
+    }
     TearDown();
   }
 }
