@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "display/conversions.h"
 #include "display/mouse_layer.h"
@@ -31,7 +32,7 @@ struct NewCircle {
     if (circle != nullptr) ListAdd(circle, shell.objectList);
   }
 
-  void Make(std::vector<ConstructionObject*> parents, Definition d, Real radius) {
+  void Make(const std::vector<ConstructionObject*>& parents, Definition d, Real radius) {
     definition = d;
     circle = new CircleObject(shell.objectContext, NewParents(parents), d, radius, "");
   }
