@@ -133,12 +133,14 @@ TEST_F(ConstructionGroupsTest, EscDuringTheSecondPickStartsAgainAndDuringTheFirs
 }
 
 TEST_F(ConstructionGroupsTest, AClickOnExitWhileTheFirstItemAwaitsAPickLeavesTheGroup) {
+  MakeFigure(kFull);
+  const std::string blank = BlankSpot();  // the same in every copy of the figure
   for (int group : {kLinesGroup, kSegmentsGroup, kCirclesGroup, kRaysGroup}) {
     // Pressed at every moment of a pass of the group loop.
     for (int offset = 0; offset < 60; ++offset) {
       SCOPED_TRACE(std::to_string(group) + " " + std::to_string(offset));
       MakeFigure(kFull);
-      Run(Open(group) + "move " + BlankSpot() + "\nwait 20\nmove " + AtItem(group, 10) +
+      Run(Open(group) + "move " + blank + "\nwait 20\nmove " + AtItem(group, 10) +
           "\nwait " + std::to_string(offset + 1) + "\ndown left\nup left\nwait 20\n");
       EXPECT_EQ(shell->ActiveGroup, 0);
     }
