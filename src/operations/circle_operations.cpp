@@ -130,10 +130,17 @@ void CircleOperations(Shell& shell, Menu& menu) {
   };
   hooks.action = [&made](Shell& shell, OperationGroupState& state) {
     switch (state.activeItem) {
-      case 1: PulledRadius(shell, state, made); return;
-      case kRadiusEntryItem: TypedRadius(shell, state, made); return;
-      case 3: ThroughPoint(shell, state, made); return;
-      default: return;
+      case 1:
+        PulledRadius(shell, state, made);
+        return;
+      case kRadiusEntryItem:
+        TypedRadius(shell, state, made);
+        return;
+      case 3:
+        ThroughPoint(shell, state, made);
+        return;
+      default:
+        return;
     }
   };
   hooks.finish = [&made](Shell& shell, OperationGroupState& state) {

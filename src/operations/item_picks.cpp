@@ -9,8 +9,7 @@ void CancelItem(OperationGroupState& state) {
 }
 
 bool PickTwo(Shell& shell, OperationGroupState& state, int firstKind, int secondKind) {
-  switch (SelectTwo(shell, state.picks[0], state.picks[1], state.escFlag, firstKind,
-                    secondKind)) {
+  switch (SelectTwo(shell, state.picks[0], state.picks[1], state.escFlag, firstKind, secondKind)) {
     case kSelectBothFilled:
       return true;
     case kSelectEscFirst:

@@ -17,12 +17,12 @@ constexpr int kLineSeg = KindCode(ObjectKind::LineSeg);
 // once the pointer is off them); the line kept is made White.
 void ChooseOneOfTwoLines(Shell& shell, ConstructionObject* a, ConstructionObject* b,
                          Definition firstDefinition, Definition secondDefinition) {
-  ConstructionObject* first = new LineObject(shell.objectContext, NewParents({a, b}),
-                                             firstDefinition, "");
+  ConstructionObject* first =
+      new LineObject(shell.objectContext, NewParents({a, b}), firstDefinition, "");
   first->SetColour(Colour::Lightred);
   ListAdd(first, shell.objectList);
-  ConstructionObject* second = new LineObject(shell.objectContext, NewParents({a, b}),
-                                              secondDefinition, "");
+  ConstructionObject* second =
+      new LineObject(shell.objectContext, NewParents({a, b}), secondDefinition, "");
   second->SetColour(Colour::Lightred);
   ListAdd(second, shell.objectList);
   switch (ChooseCandidate(shell, kLine, first,

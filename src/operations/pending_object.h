@@ -11,7 +11,7 @@ namespace gyro {
 
 struct PendingObject {
   Definition definition = Definition::NoDefinition;  // none pending
-  std::vector<ConstructionObject*> parents;           // first parent first
+  std::vector<ConstructionObject*> parents;          // first parent first
 };
 
 // The finish step of the groups whose objects are named after their parents: a pending
@@ -21,8 +21,8 @@ template <class T>
 void FinishPendingObject(Shell& shell, OperationGroupState& state, PendingObject& pending,
                          const std::string& message) {
   if (pending.definition == Definition::NoDefinition) return;
-  AddNewObject(shell, new T(shell.objectContext, NewParents(pending.parents),
-                            pending.definition, ""));
+  AddNewObject(shell,
+               new T(shell.objectContext, NewParents(pending.parents), pending.definition, ""));
   SetMessage(shell.display, message, shell.messageBox);
   pending = PendingObject{};
   ClearPicks(state.picks);

@@ -66,12 +66,14 @@ TEST_F(CircleOperationsTest, APulledCircleFollowsThePointerPastTheReleaseUntilAL
     CircleObject* circle = CircleAround(a);
     ASSERT_NE(circle, nullptr);
     EXPECT_TRUE(Listed(circle));
-    EXPECT_EQ(MessagesFrom(kChooseAnother, 2), (std::vector<std::string>{kChooseAnother, "Select center."}));
+    EXPECT_EQ(MessagesFrom(kChooseAnother, 2),
+              (std::vector<std::string>{kChooseAnother, "Select center."}));
   });
   Run(Leave(kCirclesGroup));
   const std::vector<ConstructionObject*> made = MadeSince(1);
   ASSERT_EQ(made.size(), 1u);
-  ExpectMade(made[0], {ObjectKind::Circle, Definition::FixedRadius, {a}, "ACIRC", Colour::Lightgreen});
+  ExpectMade(made[0],
+             {ObjectKind::Circle, Definition::FixedRadius, {a}, "ACIRC", Colour::Lightgreen});
   ExpectRadius(static_cast<CircleObject*>(made[0]), DiskPosition(a),
                Distance(DiskPosition(a), PointerAt(second)));
 }
@@ -92,7 +94,8 @@ TEST_F(CircleOperationsTest, PullingStopsWithTheLastRadiusInsideWhenThePointerNe
   while (std::abs(PointerAt(WorldOf(rimX, YOf(Z(0))))) < 0.99L) ++rimX;
   ASSERT_LT(std::abs(PointerAt(WorldOf(rimX, YOf(Z(0))))), 1.0L);
   const std::pair<const char*, std::string> stops[] = {
-      {"0.99 from the centre, still in the disk", std::to_string(rimX) + " " + std::to_string(YOf(Z(0)))},
+      {"0.99 from the centre, still in the disk",
+       std::to_string(rimX) + " " + std::to_string(YOf(Z(0)))},
       {"out of the disk", "20 400"},
   };
   for (const auto& [what, stop] : stops) {
@@ -122,8 +125,8 @@ TEST_F(CircleOperationsTest, ATypedRadiusIsUsedAsItIs) {
     bool drawable;  // e to the radius is a real number
   };
   const Case cases[] = {
-      {"1", 1, true}, {"0.25", 0.25, true}, {"NONE", 0, true}, {"-1", -1, true},
-      {"1E30", 1e30L, false},  // no circle to draw, and the program goes on
+      {"1", 1, true},   {"0.25", 0.25, true},   {"NONE", 0, true},
+      {"-1", -1, true}, {"1E30", 1e30L, false},  // no circle to draw, and the program goes on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -151,7 +154,8 @@ TEST_F(CircleOperationsTest, ATypedRadiusIsUsedAsItIs) {
     Run(Leave(kCirclesGroup));
     const std::vector<ConstructionObject*> made = MadeSince(1);
     ASSERT_EQ(made.size(), 1u);
-    ExpectMade(made[0], {ObjectKind::Circle, Definition::FixedRadius, {a}, "ACIRC", Colour::Lightgreen});
+    ExpectMade(made[0],
+               {ObjectKind::Circle, Definition::FixedRadius, {a}, "ACIRC", Colour::Lightgreen});
     const auto* circle = static_cast<const CircleObject*>(made[0]);
     if (!c.drawable) {
       EXPECT_EQ(RadiusFactor(circle), Real(-1));
@@ -196,8 +200,9 @@ TEST_F(CircleOperationsTest, ACircleThroughAPointIsNamedAfterItsCentreAndThePoin
       Leave(kCirclesGroup));
   const std::vector<ConstructionObject*> made = MadeSince(2);
   ASSERT_EQ(made.size(), 1u);
-  ExpectMade(made[0],
-             {ObjectKind::Circle, Definition::Center_PointOnCirc, {a, b}, "ABCIRC", Colour::Lightgreen});
+  ExpectMade(
+      made[0],
+      {ObjectKind::Circle, Definition::Center_PointOnCirc, {a, b}, "ABCIRC", Colour::Lightgreen});
   ExpectRadius(static_cast<CircleObject*>(made[0]), DiskPosition(a),
                Distance(DiskPosition(a), DiskPosition(b)));
   EXPECT_TRUE(Shown(kChooseAnother));

@@ -88,25 +88,46 @@ TEST_F(ConstructionGroupsTest, EscDuringTheSecondPickStartsAgainAndDuringTheFirs
     const char* secondPrompt;  // none for a single pick
   };
   const Case cases[] = {
-      {kSegmentsGroup, 1, [](const Figure& f) { return std::vector<ConstructionObject*>{f.a, f.b}; },
+      {kSegmentsGroup, 1,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.a, f.b};
+       },
        "Select first point with mouse.", "Select second point."},
-      {kLinesGroup, 1, [](const Figure& f) { return std::vector<ConstructionObject*>{f.i, f.a}; },
+      {kLinesGroup, 1,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.i, f.a};
+       },
        "Select first point or ideal point with mouse.", "Select second point or ideal point."},
       {kLinesGroup, 3, [](const Figure& f) { return std::vector<ConstructionObject*>{f.bc}; },
        "Select line segment with the mouse.", nullptr},
-      {kLinesGroup, 4, [](const Figure& f) { return std::vector<ConstructionObject*>{f.ab, f.ab}; },
+      {kLinesGroup, 4,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.ab, f.ab};
+       },
        "Select first line with mouse.", "Select second line."},
-      {kLinesGroup, 6, [](const Figure& f) { return std::vector<ConstructionObject*>{f.c, f.bc}; },
+      {kLinesGroup, 6,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.c, f.bc};
+       },
        "Select point or ideal point with mouse.", "Select line segment."},
-      {kLinesGroup, 7, [](const Figure& f) { return std::vector<ConstructionObject*>{f.i, f.ab}; },
+      {kLinesGroup, 7,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.i, f.ab};
+       },
        "Select point or ideal point with mouse.", "Select line."},
       {kCirclesGroup, 1, [](const Figure& f) { return std::vector<ConstructionObject*>{f.a}; },
        "Select center.", nullptr},
       {kCirclesGroup, 2, [](const Figure& f) { return std::vector<ConstructionObject*>{f.a}; },
        "Select center with mouse.", nullptr},
-      {kCirclesGroup, 3, [](const Figure& f) { return std::vector<ConstructionObject*>{f.a, f.b}; },
+      {kCirclesGroup, 3,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.a, f.b};
+       },
        "Select first point with mouse.", "Select second point."},
-      {kRaysGroup, 1, [](const Figure& f) { return std::vector<ConstructionObject*>{f.a, f.i}; },
+      {kRaysGroup, 1,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.a, f.i};
+       },
        "Select point with mouse.", "Select ideal point."},
   };
   for (const Case& c : cases) {
@@ -140,8 +161,8 @@ TEST_F(ConstructionGroupsTest, AClickOnExitWhileTheFirstItemAwaitsAPickLeavesThe
     for (int offset = 0; offset < 60; ++offset) {
       SCOPED_TRACE(std::to_string(group) + " " + std::to_string(offset));
       MakeFigure(kFull);
-      Run(Open(group) + "move " + blank + "\nwait 20\nmove " + AtItem(group, 10) +
-          "\nwait " + std::to_string(offset + 1) + "\ndown left\nup left\nwait 20\n");
+      Run(Open(group) + "move " + blank + "\nwait 20\nmove " + AtItem(group, 10) + "\nwait " +
+          std::to_string(offset + 1) + "\ndown left\nup left\nwait 20\n");
       EXPECT_EQ(shell->ActiveGroup, 0);
     }
   }

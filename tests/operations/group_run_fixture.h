@@ -16,8 +16,8 @@ namespace gyro {
 
 class GroupRunTest : public FigureTest {
  protected:
-  static constexpr int kPointsGroup = 1, kLinesGroup = 3, kSegmentsGroup = 4,
-                       kCirclesGroup = 5, kRaysGroup = 6;
+  static constexpr int kPointsGroup = 1, kLinesGroup = 3, kSegmentsGroup = 4, kCirclesGroup = 5,
+                       kRaysGroup = 6;
 
   void SetUp() override { NewFigure(); }
   // An empty working screen with the program's wiring.

@@ -24,7 +24,7 @@ class LineOperationsTest : public GroupRunTest {
     PointObject *a, *b, *c, *d, *p;
     IdealPointObject *i, *j;
     LineObject *ab, *cd;
-    LineSegObject *bc;
+    LineSegObject* bc;
   };
   static constexpr std::size_t kFigureSize = 10;
   Figure MakeFigure() {
@@ -56,41 +56,60 @@ TEST_F(LineOperationsTest, EachItemMakesItsLineWithThePicksAsParentsInOrder) {
     Geometry geometry;
   };
   const Case cases[] = {
-      {"through a point and an ideal point", 1, [](const Figure& f) { return std::vector<ConstructionObject*>{f.p, f.i}; },
+      {"through a point and an ideal point", 1,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.p, f.i};
+       },
        Definition::TwoPoints, "Pi",
        [](const Figure& f, Geodesic g) {
          EXPECT_LT(OffGeodesic(DiskPosition(f.p), g), kTolerance);
          EXPECT_LT(NearerOf(DiskPosition(f.i), g.a, g.b), kTolerance);
        }},
-      {"through two ideal points", 1, [](const Figure& f) { return std::vector<ConstructionObject*>{f.i, f.j}; },
+      {"through two ideal points", 1,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.i, f.j};
+       },
        Definition::TwoPoints, "ij",
        [](const Figure& f, Geodesic g) {
          EXPECT_LT(PairApart(g.a, g.b, DiskPosition(f.i), DiskPosition(f.j)), kTolerance);
        }},
-      {"common perpendicular", 2, [](const Figure& f) { return std::vector<ConstructionObject*>{f.ab, f.cd}; },
+      {"common perpendicular", 2,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.ab, f.cd};
+       },
        Definition::CommonPerp, "ABCD",
        [](const Figure& f, Geodesic g) {
          EXPECT_LT(OffPerpendicular(g, GeodesicOf(f.ab)), kTolerance);
          EXPECT_LT(OffPerpendicular(g, GeodesicOf(f.cd)), kTolerance);
        }},
-      {"perpendicular bisector", 3, [](const Figure& f) { return std::vector<ConstructionObject*>{f.bc}; },
+      {"perpendicular bisector", 3,
+       [](const Figure& f) { return std::vector<ConstructionObject*>{f.bc}; },
        Definition::PerpBisector, "BC",
        [](const Figure& f, Geodesic g) {
          EXPECT_LT(std::abs(Reflect(DiskPosition(f.b), g) - DiskPosition(f.c)), kTolerance);
        }},
-      {"perpendicular from a point", 5, [](const Figure& f) { return std::vector<ConstructionObject*>{f.p, f.ab}; },
+      {"perpendicular from a point", 5,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.p, f.ab};
+       },
        Definition::DropPerp, "PAB",
        [](const Figure& f, Geodesic g) {
          EXPECT_LT(OffGeodesic(DiskPosition(f.p), g), kTolerance);
          EXPECT_LT(OffPerpendicular(g, GeodesicOf(f.ab)), kTolerance);
        }},
-      {"perpendicular from an ideal point", 5, [](const Figure& f) { return std::vector<ConstructionObject*>{f.i, f.cd}; },
+      {"perpendicular from an ideal point", 5,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.i, f.cd};
+       },
        Definition::DropPerp, "iCD",
        [](const Figure& f, Geodesic g) {
          EXPECT_LT(NearerOf(DiskPosition(f.i), g.a, g.b), kTolerance);
          EXPECT_LT(OffPerpendicular(g, GeodesicOf(f.cd)), kTolerance);
        }},
-      {"perpendicular to a segment's line", 6, [](const Figure& f) { return std::vector<ConstructionObject*>{f.p, f.bc}; },
+      {"perpendicular to a segment's line", 6,
+       [](const Figure& f) {
+         return std::vector<ConstructionObject*>{f.p, f.bc};
+       },
        Definition::DropPerp, "PBC",
        [](const Figure& f, Geodesic g) {
          EXPECT_LT(OffGeodesic(DiskPosition(f.p), g), kTolerance);
@@ -103,7 +122,8 @@ TEST_F(LineOperationsTest, EachItemMakesItsLineWithThePicksAsParentsInOrder) {
     const std::vector<ConstructionObject*> picks = c.picks(f);
     std::string clicks;
     for (ConstructionObject* pick : picks) clicks += ClickOn(pick);
-    Run(Open(kLinesGroup) + Choose(kLinesGroup, c.item) + clicks + "wait 20\n" + Leave(kLinesGroup));
+    Run(Open(kLinesGroup) + Choose(kLinesGroup, c.item) + clicks + "wait 20\n" +
+        Leave(kLinesGroup));
     const std::vector<ConstructionObject*> made = MadeSince(kFigureSize);
     ASSERT_EQ(made.size(), 1u);
     ExpectMade(made[0], {ObjectKind::Line, c.definition, picks, c.name, Colour::White});
@@ -141,10 +161,14 @@ TEST_F(LineOperationsTest, BisectorsAndParallelsKeepTheLineClickedOnOrBothWithB)
     Choice choice;
   };
   const Case cases[] = {
-      {"bisectors, B", 4, kB},           {"bisectors, the plus line", 4, kFirst},
-      {"bisectors, the minus line", 4, kSecond}, {"bisectors, another line", 4, kUnrelated},
-      {"parallels, B", 7, kB},           {"parallels, the first", 7, kFirst},
-      {"parallels, the second", 7, kSecond}, {"parallels, another line", 7, kUnrelated},
+      {"bisectors, B", 4, kB},
+      {"bisectors, the plus line", 4, kFirst},
+      {"bisectors, the minus line", 4, kSecond},
+      {"bisectors, another line", 4, kUnrelated},
+      {"parallels, B", 7, kB},
+      {"parallels, the first", 7, kFirst},
+      {"parallels, the second", 7, kSecond},
+      {"parallels, another line", 7, kUnrelated},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -175,8 +199,11 @@ TEST_F(LineOperationsTest, BisectorsAndParallelsKeepTheLineClickedOnOrBothWithB)
       for (std::size_t k = 0; k < 2; ++k) {
         // Drawn in Lightred, and given their normal colour by the object check of the pick
         // as soon as the pointer is off them.
-        ExpectMade(candidates[k], {ObjectKind::Line, k == 0 ? plus : minus, {firstPick, secondPick},
-                                   name, Colour::White});
+        ExpectMade(candidates[k], {ObjectKind::Line,
+                                   k == 0 ? plus : minus,
+                                   {firstPick, secondPick},
+                                   name,
+                                   Colour::White});
       }
       const Geodesic g1 = GeodesicOf(candidates[0]), g2 = GeodesicOf(candidates[1]);
       const Geodesic lineAd = GeodesicOf(ad);
@@ -199,10 +226,18 @@ TEST_F(LineOperationsTest, BisectorsAndParallelsKeepTheLineClickedOnOrBothWithB)
       EXPECT_EQ(LastMessage(), kChooseLine);
       std::string choose;
       switch (c.choice) {
-        case kB: choose = "key b\n"; break;
-        case kFirst: choose = "click " + AtSpotOf(candidates[0]) + "\n"; break;
-        case kSecond: choose = "click " + AtSpotOf(candidates[1]) + "\n"; break;
-        case kUnrelated: choose = ClickOn(unrelated); break;
+        case kB:
+          choose = "key b\n";
+          break;
+        case kFirst:
+          choose = "click " + AtSpotOf(candidates[0]) + "\n";
+          break;
+        case kSecond:
+          choose = "click " + AtSpotOf(candidates[1]) + "\n";
+          break;
+        case kUnrelated:
+          choose = ClickOn(unrelated);
+          break;
       }
       backend->Append(choose + "wait 20\n");
       Then([&] {

@@ -13,8 +13,8 @@ TEST_F(LineSegOperationsTest, ConnectTwoPointsJoinsPointsInTheOrderPickedAndStay
   PointObject* b = Plotted(Z(0.3, 0.4), "B");
   IdealPointObject* ideal = PlottedIdeal(250, "i");
   // Item 1 is active as soon as the group opens; an ideal point is no end of a segment.
-  Run(Open(kSegmentsGroup) + ClickOn(ideal) + "wait 20\n" + ClickOn(a) + ClickOn(b) +
-      "wait 20\n" + ClickOn(b) + ClickOn(a) + "wait 20\n" + Leave(kSegmentsGroup));
+  Run(Open(kSegmentsGroup) + ClickOn(ideal) + "wait 20\n" + ClickOn(a) + ClickOn(b) + "wait 20\n" +
+      ClickOn(b) + ClickOn(a) + "wait 20\n" + Leave(kSegmentsGroup));
   const std::vector<ConstructionObject*> made = MadeSince(3);
   ASSERT_EQ(made.size(), 2u);
   ExpectMade(made[0], {ObjectKind::LineSeg, Definition::TwoPoints, {a, b}, "AB", Colour::White});
@@ -25,9 +25,12 @@ TEST_F(LineSegOperationsTest, ConnectTwoPointsJoinsPointsInTheOrderPickedAndStay
     EXPECT_FALSE(PixelsOf(segment).empty());
   }
   const std::vector<std::string> expected = {
-      "Select first point with mouse.", "Select second point.",
-      "Choose another LINE SEGMENT operation or click on EXIT.", "Select first point with mouse.",
-      "Select second point.", "Choose another LINE SEGMENT operation or click on EXIT."};
+      "Select first point with mouse.",
+      "Select second point.",
+      "Choose another LINE SEGMENT operation or click on EXIT.",
+      "Select first point with mouse.",
+      "Select second point.",
+      "Choose another LINE SEGMENT operation or click on EXIT."};
   EXPECT_EQ(MessagesFrom(expected[0], expected.size()), expected);
   EXPECT_EQ(shell->ActiveGroup, 0);
 }
