@@ -11,18 +11,6 @@
 #include "shell/start_up.h"
 
 namespace gyro {
-namespace {
-
-OperationGroups AllOperationGroups() {
-  OperationGroups groups;
-  groups.procedures = {nullptr,          PointOperations,     IdealPointOperations,
-                       LineOperations,   LineSegOperations,   CircleOperations,
-                       RayOperations,    TransformOperations, DeleteOperations,
-                       FileOperations};
-  return groups;
-}
-
-}  // namespace
 
 int RunGyrographProgram(Platform& platform) { return RunGyrographProgram(platform, nullptr); }
 

@@ -18,4 +18,7 @@ void TransformOperations(Shell& shell, Menu& menu);   // 7 "TRANSFORMATIONS"
 void DeleteOperations(Shell& shell, Menu& menu);      // 8 "DELETING OPTIONS"
 void FileOperations(Shell& shell, Menu& menu);        // 9 "FILE OPTIONS"
 
+// The nine groups by main-menu item, as the program entry wires them into the shell.
+OperationGroups AllOperationGroups();
+
 }  // namespace gyro
