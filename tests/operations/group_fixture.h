@@ -102,12 +102,15 @@ class GroupTest : public FigureTest {
           << name << " at " << now.at(name) << ", expected " << map(z);
     }
   }
+  // Highlighting a point redraws it with what is built on it, over whatever else lies
+  // there, so that the picture would depend on where the pointer passed.
+  void WithoutHoverHighlighting() { shell->objectCheck = nullptr; }
+
   long Slept() const { return static_cast<long>(backend->SleptMilliseconds()); }
 
   // How many pixels inside the disk differ from the figure drawn afresh on an empty disk:
-  // none unless a marker or a trace was left behind or an object is missing. Only for a
-  // figure whose objects lie apart: where they lie on each other, the highlighting of one
-  // erases pixels of another, and the picture depends on the order of events. The rim, where
+  // none unless a marker or a trace was left behind or an object is missing. Only without
+  // the hover highlighting (see WithoutHoverHighlighting). The rim, where
   // the drawn disk and the unit circle part by a pixel, and the origin's marker, which a
   // point leaving the centre erases, are not looked at. The screen is left as it was.
   int PixelsBesidesTheFigure() {
