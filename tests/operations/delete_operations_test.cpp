@@ -17,14 +17,6 @@ constexpr const char* kCancelled = "Click LEFT on another DELETE operation, or R
 class DeleteOperationsTest : public GroupTest {
  protected:
   void Run() { RunGroup(kGroup, DeleteOperations); }
-  void Check(std::function<void()> check) {
-    ++checksExpected;
-    backend->AppendCheck([this, check] {
-      ++checksRun;
-      check();
-    });
-  }
-  void ExpectEveryCheckRan() { EXPECT_EQ(checksRun, checksExpected); }
   // A click on a place where only this object, of its kind, lies.
   std::string ClickOn(ConstructionObject* object) {
     const auto spot = SpotOnlyOn(object, kSameKindOnly);
@@ -46,9 +38,6 @@ class DeleteOperationsTest : public GroupTest {
   int TimesShown(const std::string& text) const {
     return static_cast<int>(std::count(trace.lines.begin(), trace.lines.end(), "message " + text));
   }
-
-  int checksExpected = 0;
-  int checksRun = 0;
 };
 
 TEST_F(DeleteOperationsTest, AnObjectGoesOnlyWhenNothingIsBuiltFromIt) {
@@ -120,8 +109,7 @@ TEST_F(DeleteOperationsTest, AnObjectGoesOnlyWhenNothingIsBuiltFromIt) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.item);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
+    StartRun();
     const auto [parent, childless] = k.figure();
     ShowInListOrder();
     WithoutHoverHighlighting();
@@ -151,7 +139,7 @@ TEST_F(DeleteOperationsTest, AnObjectGoesOnlyWhenNothingIsBuiltFromIt) {
 }
 
 TEST_F(DeleteOperationsTest, AMidpointGoesBeforeItsParentAndItsNameIsGivenAgain) {
-  Start("wait 10");
+  StartRun();
   PointObject* a = Named(Z(-0.5, 0.1), "a");
   PointObject* b = Named(Z(0.2, -0.5), "b");
   NamePoolReserve(shell->namePool, "c");
@@ -181,7 +169,7 @@ TEST_F(DeleteOperationsTest, AMidpointGoesBeforeItsParentAndItsNameIsGivenAgain)
 }
 
 TEST_F(DeleteOperationsTest, EscDuringAPickCancelsTheItem) {
-  Start("wait 10");
+  StartRun();
   PointObject* a = Named(Z(-0.5, 0.1), "a");
   const std::string atA = ClickOn(a);
   backend->Append(Choose(kGroup, 1) + "move 300 300\nwait 20\nkey Esc\nwait 50\n");
@@ -205,8 +193,7 @@ TEST_F(DeleteOperationsTest, EntireScreenDestroysEverythingOnlyAfterY) {
   // PgDn comes as 0 and its scan code, 81, which is Q: it must not reach the main menu.
   for (const Case& k : {Case{"Y", true}, Case{"y", true}, Case{"N", false}, Case{"PgDn", false}}) {
     SCOPED_TRACE(k.key);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
+    StartRun();
     shell->groups.procedures[kGroup] = DeleteOperations;
     shell->showObjectInfo = [](Shell&, const ConstructionObject*) {};
     PointObject* a = Named(Z(-0.5, 0.1), "a");

@@ -4,6 +4,7 @@
 // of the disk worked out independently of the program, in long double complex numbers.
 #include <complex>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,6 +54,23 @@ inline constexpr long double kPlaceTolerance =
 
 class GroupTest : public FigureTest {
  protected:
+  // A fresh shell for one run of a group, with the count of checks started again.
+  void StartRun() {
+    checksExpected = checksRun = 0;
+    Start("wait 10");
+  }
+  // A look at the run at this point of the script; counted so that a test knows it ran.
+  void Check(std::function<void()> check) {
+    ++checksExpected;
+    backend->AppendCheck([this, check] {
+      ++checksRun;
+      check();
+    });
+  }
+  void ExpectEveryCheckRan() const {
+    EXPECT_EQ(checksRun, checksExpected) << "the run ended before every check";
+  }
+
   // A free point at the world place of pixel (x, y), so that a click there gives its place
   // exactly.
   PointObject* PointAtPixel(int x, int y, std::string_view name) {
@@ -107,6 +125,9 @@ class GroupTest : public FigureTest {
   void WithoutHoverHighlighting() { shell->objectCheck = nullptr; }
 
   long Slept() const { return static_cast<long>(backend->SleptMilliseconds()); }
+
+  int checksExpected = 0;
+  int checksRun = 0;
 
   // How many pixels inside the disk differ from the figure drawn afresh on an empty disk:
   // none unless a marker or a trace was left behind or an object is missing. Only without

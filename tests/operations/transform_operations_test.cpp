@@ -61,23 +61,18 @@ class TransformOperationsTest : public GroupTest {
   static std::string Rotation(int x, int y, const std::string& typed) {
     return "click " + At(x, y) + "\ntype " + typed + "\nkey Enter\nwait 10\n";
   }
-  void Check(std::function<void()> check) {
-    ++checksExpected;
-    backend->AppendCheck([this, check] {
-      ++checksRun;
-      check();
-    });
+  // A fresh run on the usual figure.
+  void StartWithFigure() {
+    StartRun();
+    MakeFigure(150, 300, 350, 150);
   }
   // Item 3 reads no keys while the pointer is in the disk.
   void RunAndLeave() {
     backend->Append("move 600 470\nwait 10\nkey q\nwait 10");
     Run();
-    EXPECT_EQ(checksRun, checksExpected) << "the group ended before every check";
+    ExpectEveryCheckRan();
     EXPECT_FALSE(backend->ScriptUsedUp()) << "Q leaves the group";
   }
-
-  int checksExpected = 0;
-  int checksRun = 0;
 
   PointObject* a = nullptr;
   PointObject* b = nullptr;
@@ -93,7 +88,7 @@ TEST_F(TransformOperationsTest, InstantTranslationTakesOToEAlongTheirLineAndGrad
   const Case cases[] = {{150, 300, 350, 150, Z(0)}, {234, 250, 420, 130, Z(0.2, -0.7)}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.ox << " " << k.oy);
-    Start("wait 10");
+    StartRun();
     MakeFigure(k.ox, k.oy, k.ex, k.ey, k.c);
     const Complex o = AsComplex(WorldOf(k.ox, k.oy)), e = AsComplex(WorldOf(k.ex, k.ey));
     const auto start = Places();
@@ -136,9 +131,7 @@ TEST_F(TransformOperationsTest, GradualRotationTakesStepsByTheSizeOfTheTurn) {
                         {"-300", -300, 60}, {"ABC", 0, 30}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
-    MakeFigure(150, 300, 350, 150);
+    StartWithFigure();
     const Complex c = AsComplex(WorldOf(300, 200));
     const auto start = Places();
     backend->Append(Choose(kGroup, 5) + Rotation(300, 200, k.typed));
@@ -153,8 +146,7 @@ TEST_F(TransformOperationsTest, GradualRotationTakesStepsByTheSizeOfTheTurn) {
 }
 
 TEST_F(TransformOperationsTest, GradualTranslationTakesTheStepCountStoredLast) {
-  Start("wait 10");
-  MakeFigure(150, 300, 350, 150);
+  StartWithFigure();
   backend->Append(Choose(kGroup, 2) + TwoClicks(150, 300, 250, 200));
   Check([&] { EXPECT_EQ(Slept(), 35 * 20) << "35 on entering the group"; });
   backend->Append(Choose(kGroup, 5) + Rotation(300, 200, "90"));
@@ -171,8 +163,7 @@ TEST_F(TransformOperationsTest, InstantRotationAboutTheCentreTurnsByTheTypedAngl
   };
   for (const Case& k : {Case{"90", 90}, Case{"ABC", 0}, Case{"-45.5", -45.5}}) {
     SCOPED_TRACE(k.typed);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
+    StartRun();
     MakeFigure(150, 300, 350, 150, Z(0.1, 0.6));
     Named(Z(0.5), "h");
     const int cx = XOf(Z(0)), cy = YOf(Z(0));
@@ -194,7 +185,7 @@ TEST_F(TransformOperationsTest, InstantRotationAboutTheCentreTurnsByTheTypedAngl
 }
 
 TEST_F(TransformOperationsTest, ReflectionInTheLineThroughTwoPointsShowsTheAxisTillThePointerMoves) {
-  Start("wait 10");
+  StartRun();
   MakeFigure(150, 300, 350, 150, Z(0.1, 0.6));
   const int px = XOf(Z(0)), py = YOf(Z(0)), qx = XOf(Z(0.5)), qy = YOf(Z(0.5));
   const Complex p = AsComplex(WorldOf(px, py)), q = AsComplex(WorldOf(qx, qy));
@@ -222,9 +213,7 @@ TEST_F(TransformOperationsTest, ReflectionInTheLineThroughTwoPointsShowsTheAxisT
 TEST_F(TransformOperationsTest, GradualTranslationAndReflectionWithOnePointTwiceMoveNothing) {
   for (int item : {2, 6}) {
     SCOPED_TRACE(item);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
-    MakeFigure(150, 300, 350, 150);
+    StartWithFigure();
     const auto start = Places();
     backend->Append(Choose(kGroup, item) + TwoClicks(200, 300, 200, 300));
     Check([&] {
@@ -241,8 +230,7 @@ TEST_F(TransformOperationsTest, GradualTranslationAndReflectionWithOnePointTwice
 }
 
 TEST_F(TransformOperationsTest, CentringAPointMovesItToTheCentreWithItsDependants) {
-  Start("wait 10");
-  MakeFigure(150, 300, 350, 150);
+  StartWithFigure();
   PointObject* m = PointOf(Definition::Midpoint, {a, b}, "m");
   ShowInListOrder();
   const auto start = Places();
@@ -271,8 +259,7 @@ TEST_F(TransformOperationsTest, CentringAPointMovesItToTheCentreWithItsDependant
 }
 
 TEST_F(TransformOperationsTest, TranslationWithTheMouseFollowsThePointerWhileRightIsHeld) {
-  Start("wait 10");
-  MakeFigure(150, 300, 350, 150);
+  StartWithFigure();
   // With the hover check, which drags a free point under the pointer with RIGHT: the
   // translation, not the point a under the pointer, follows it.
   shell->objectCheck = CheckObjects;
@@ -304,9 +291,7 @@ TEST_F(TransformOperationsTest, TranslationWithTheMouseFollowsThePointerWhileRig
 TEST_F(TransformOperationsTest, EscAtTheFirstClickCancelsTheItem) {
   for (int item : {1, 2, 4, 5, 6}) {
     SCOPED_TRACE(item);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
-    MakeFigure(150, 300, 350, 150);
+    StartWithFigure();
     const auto start = Places();
     backend->Append(Choose(kGroup, item) + "move 300 350\nwait 20\nkey Esc\nwait 50\n" +
                     TwoClicks(200, 300, 250, 250) + "move 100 400\nwait 50\n");
@@ -332,9 +317,7 @@ TEST_F(TransformOperationsTest, EscInTheBandOrTheAngleEntryEndsThePassAndLeavesN
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.item);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
-    MakeFigure(150, 300, 350, 150);
+    StartWithFigure();
     const auto start = Places();
     backend->Append(Choose(kGroup, k.item) + k.steps);
     Check([&] {
@@ -372,9 +355,7 @@ TEST_F(TransformOperationsTest, EscDuringAGradualTransformationStopsAfterThatSte
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.item);
-    checksExpected = checksRun = 0;
-    Start("wait 10");
-    MakeFigure(150, 300, 350, 150);
+    StartWithFigure();
     const auto start = Places();
     backend->Append(Choose(kGroup, k.item) + k.steps + "wait 50\n");
     Check([&] {
