@@ -184,6 +184,27 @@ TEST_F(TransformOperationsTest, InstantRotationAboutTheCentreTurnsByTheTypedAngl
   }
 }
 
+// Far beyond any turn a user means, rounding decides the angle; the figure must stay whole.
+TEST_F(TransformOperationsTest, AHugeTypedAngleKeepsTheFigureInTheDisk) {
+  for (const char* typed : {"1E30", "-1E30", "1E38"}) {
+    SCOPED_TRACE(typed);
+    StartWithFigure();
+    const auto start = Places();
+    backend->Append(Choose(kGroup, 4) + Rotation(300, 200, typed));
+    Check([&] {
+      const auto now = Places();
+      for (const auto& [name, z] : now) {
+        EXPECT_TRUE(std::isfinite(z.real()) && std::isfinite(z.imag())) << name;
+        EXPECT_LE(std::abs(z), 1.0L + kPlaceTolerance) << name;
+      }
+      EXPECT_LT(std::abs(HyperbolicDistance(now.at("a"), now.at("b")) -
+                         HyperbolicDistance(start.at("a"), start.at("b"))),
+                1e3L * kPlaceTolerance);
+    });
+    RunAndLeave();
+  }
+}
+
 TEST_F(TransformOperationsTest, ReflectionInTheLineThroughTwoPointsShowsTheAxisTillThePointerMoves) {
   StartRun();
   MakeFigure(150, 300, 350, 150, Z(0.1, 0.6));
