@@ -3,8 +3,8 @@
 // objects of every kind and definition built on a few free points, or the chain in which
 // each point is the midpoint of the two before it.
 #include <algorithm>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <set>

@@ -42,7 +42,11 @@ void BM_TransformStepMidpointChain(benchmark::State& state) {
   figure.BuildChain(static_cast<int>(state.range(0)));
   TransformSteps(state, figure);
 }
-BENCHMARK(BM_TransformStepMidpointChain)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransformStepMidpointChain)
+    ->Arg(30)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gyro

@@ -26,8 +26,7 @@ void GradualSteps(Shell& shell, const Transformation& step, int n, DrawMarker dr
 
 void GradualTranslate(Shell& shell, const Transformation& step, int n, ExtComplex z1,
                       ExtComplex z2) {
-  GradualSteps(shell, step, n,
-               [&] { DrawXorGeodesic(shell.display, z1, z2, Colour::White); });
+  GradualSteps(shell, step, n, [&] { DrawXorGeodesic(shell.display, z1, z2, Colour::White); });
 }
 
 void GradualRotate(Shell& shell, const Transformation& step, int n, ExtComplex z) {

@@ -1,6 +1,6 @@
+#include "display/conversions.h"
 #include "display/mouse_layer.h"
 #include "display/world_window.h"
-#include "display/conversions.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
 #include "operations/gradual_transforms.h"
@@ -51,8 +51,7 @@ bool FirstClick(Shell& shell, OperationGroupState& state, const char* prompt, Ex
 }
 
 // The beginning and end of the displacement segment, or false.
-bool DisplacementSegment(Shell& shell, OperationGroupState& state, ExtComplex& o,
-                         ExtComplex& e) {
+bool DisplacementSegment(Shell& shell, OperationGroupState& state, ExtComplex& o, ExtComplex& e) {
   if (!FirstClick(shell, state, kDisplacementPrompt, o)) return false;
   Say(shell, "Aim and stretch displacement segment and click LEFT");
   return RubberBand(shell, o, e);
@@ -99,8 +98,7 @@ void MouseTranslation(Shell& shell) {
 
 // The centre of rotation and the typed angle, the cross shown while it is typed; false
 // unless the entry ended with Enter. The entry is cleared in every case.
-bool RotationCentreAndAngle(Shell& shell, OperationGroupState& state, ExtComplex& c,
-                            Real& theta) {
+bool RotationCentreAndAngle(Shell& shell, OperationGroupState& state, ExtComplex& c, Real& theta) {
   if (!FirstClick(shell, state, kRotationPrompt, c)) return false;
   DrawCrossXor(shell.display, c);
   Say(shell, "Enter degrees of rotation.");

@@ -12,7 +12,8 @@ namespace gyro {
 namespace {
 
 constexpr int kGroup = 8;
-constexpr const char* kCancelled = "Click LEFT on another DELETE operation, or RIGHT to move objects";
+constexpr const char* kCancelled =
+    "Click LEFT on another DELETE operation, or RIGHT to move objects";
 
 class DeleteOperationsTest : public GroupTest {
  protected:
@@ -71,10 +72,12 @@ TEST_F(DeleteOperationsTest, AnObjectGoesOnlyWhenNothingIsBuiltFromIt) {
        true},
       {3, "Pick the line to be destroyed", "This line has children. Pick another.",
        [&] {
-         LineObject* ab = LineOf(Definition::TwoPoints, {point(-0.5, 0.1, "a"), point(0.2, 0.5, "b")});
+         LineObject* ab =
+             LineOf(Definition::TwoPoints, {point(-0.5, 0.1, "a"), point(0.2, 0.5, "b")});
          NamePoolReserve(shell->namePool, "e");
          IdealOf(Definition::EndPoint1ofLine, ab, "e");
-         LineObject* cd = LineOf(Definition::TwoPoints, {point(-0.2, -0.6, "c"), point(0.5, -0.2, "d")});
+         LineObject* cd =
+             LineOf(Definition::TwoPoints, {point(-0.2, -0.6, "c"), point(0.5, -0.2, "d")});
          return std::make_pair<ConstructionObject*, ConstructionObject*>(ab, cd);
        },
        false},
@@ -98,11 +101,13 @@ TEST_F(DeleteOperationsTest, AnObjectGoesOnlyWhenNothingIsBuiltFromIt) {
        false},
       {6, "Pick the ray to be destroyed", "This ray has children. Pick another.",
        [&] {
-         RayObject* r1 = RayOf(Definition::VertexAndOtherPoint, point(0.2, 0.5, "b"), point(-0.5, 0.1, "a"));
+         RayObject* r1 =
+             RayOf(Definition::VertexAndOtherPoint, point(0.2, 0.5, "b"), point(-0.5, 0.1, "a"));
          // No operation builds on a ray; the refusal is the same for anything that does.
          NamePoolReserve(shell->namePool, "e");
          PointOf(Definition::IntersectOfLines, {r1, r1}, "e");
-         RayObject* r2 = RayOf(Definition::VertexAndOtherPoint, point(0.5, -0.2, "d"), point(-0.2, -0.6, "c"));
+         RayObject* r2 =
+             RayOf(Definition::VertexAndOtherPoint, point(0.5, -0.2, "d"), point(-0.2, -0.6, "c"));
          return std::make_pair<ConstructionObject*, ConstructionObject*>(r1, r2);
        },
        false},

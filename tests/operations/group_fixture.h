@@ -44,13 +44,13 @@ inline Complex ReflectedIn(Complex p, Complex q, Complex z) {
   return centre + std::norm(p - centre) / std::conj(z - centre);
 }
 inline long double HyperbolicDistance(Complex p, Complex q) {
-  return std::acosh(1.0L + 2.0L * std::norm(p - q) / ((1.0L - std::norm(p)) * (1.0L - std::norm(q))));
+  return std::acosh(1.0L +
+                    2.0L * std::norm(p - q) / ((1.0L - std::norm(p)) * (1.0L - std::norm(q))));
 }
 
 // How far apart the program's places may lie from the reference: a few thousand units in the
 // last place of the build's real type.
-inline constexpr long double kPlaceTolerance =
-    std::is_same_v<Real, long double> ? 1e-14L : 1e-8L;
+inline constexpr long double kPlaceTolerance = std::is_same_v<Real, long double> ? 1e-14L : 1e-8L;
 
 class GroupTest : public FigureTest {
  protected:

@@ -55,8 +55,7 @@ class TransformOperationsTest : public GroupTest {
   // A click at (x1, y1), the pointer moved to (x2, y2) and a click there: the two points of
   // a displacement segment or an axis.
   static std::string TwoClicks(int x1, int y1, int x2, int y2) {
-    return "click " + At(x1, y1) + "\nmove " + At(x2, y2) + "\nwait 20\nclick " + At(x2, y2) +
-           "\n";
+    return "click " + At(x1, y1) + "\nmove " + At(x2, y2) + "\nwait 20\nclick " + At(x2, y2) + "\n";
   }
   static std::string Rotation(int x, int y, const std::string& typed) {
     return "click " + At(x, y) + "\ntype " + typed + "\nkey Enter\nwait 10\n";
@@ -127,8 +126,8 @@ TEST_F(TransformOperationsTest, GradualRotationTakesStepsByTheSizeOfTheTurn) {
     long double degrees;
     int steps;
   };
-  const Case cases[] = {{"45", 45, 30},   {"90", 90, 40},    {"360", 360, 70}, {"-90", -90, 20},
-                        {"-300", -300, 60}, {"ABC", 0, 30}};
+  const Case cases[] = {{"45", 45, 30},   {"90", 90, 40},     {"360", 360, 70},
+                        {"-90", -90, 20}, {"-300", -300, 60}, {"ABC", 0, 30}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
     StartWithFigure();
@@ -205,7 +204,8 @@ TEST_F(TransformOperationsTest, AHugeTypedAngleKeepsTheFigureInTheDisk) {
   }
 }
 
-TEST_F(TransformOperationsTest, ReflectionInTheLineThroughTwoPointsShowsTheAxisTillThePointerMoves) {
+TEST_F(TransformOperationsTest,
+       ReflectionInTheLineThroughTwoPointsShowsTheAxisTillThePointerMoves) {
   StartRun();
   MakeFigure(150, 300, 350, 150, Z(0.1, 0.6));
   const int px = XOf(Z(0)), py = YOf(Z(0)), qx = XOf(Z(0.5)), qy = YOf(Z(0.5));
@@ -262,8 +262,9 @@ TEST_F(TransformOperationsTest, CentringAPointMovesItToTheCentreWithItsDependant
     centred = Places();
     EXPECT_EQ(centred.at("a"), Complex(0)) << "exactly at the centre";
     ExpectMapped(start, centred, [&](Complex z) { return ToCentre(a0, z); });
-    EXPECT_LT(std::abs(HyperbolicDistance(centred.at("m"), 0) - HyperbolicDistance(start.at("m"), a0)),
-              kPlaceTolerance)
+    EXPECT_LT(
+        std::abs(HyperbolicDistance(centred.at("m"), 0) - HyperbolicDistance(start.at("m"), a0)),
+        kPlaceTolerance)
         << "the midpoint follows";
     EXPECT_EQ(shell->messageBox.text, "Select point to be centered with mouse.");
   });
@@ -274,8 +275,11 @@ TEST_F(TransformOperationsTest, CentringAPointMovesItToTheCentreWithItsDependant
     EXPECT_EQ(shell->messageBox.text, "Select point to be centered with mouse.");
   });
   const Complex mCentred = ToCentre(a0, start.at("m"));
-  backend->Append("move 300 400\nwait 20\nclick " + At(Z(AsLong(mCentred.real()), AsLong(mCentred.imag()))) + "\nwait 20\n");
-  Check([&] { EXPECT_LT(std::abs(Places().at("m")), kPlaceTolerance) << "the next pass asks again"; });
+  backend->Append("move 300 400\nwait 20\nclick " +
+                  At(Z(AsLong(mCentred.real()), AsLong(mCentred.imag()))) + "\nwait 20\n");
+  Check([&] {
+    EXPECT_LT(std::abs(Places().at("m")), kPlaceTolerance) << "the next pass asks again";
+  });
   RunAndLeave();
 }
 
@@ -286,7 +290,8 @@ TEST_F(TransformOperationsTest, TranslationWithTheMouseFollowsThePointerWhileRig
   shell->objectCheck = CheckObjects;
   const auto start = Places();
   const Complex end = AsComplex(WorldOf(260, 280));
-  backend->Append(Choose(kGroup, 3) + "move 150 300\nwait 50\ndown right\nmove 200 260\n"
+  backend->Append(Choose(kGroup, 3) +
+                  "move 150 300\nwait 50\ndown right\nmove 200 260\n"
                   "move 230 320\nmove 260 280\nwait 20\n");
   std::map<std::string, Complex> moved;
   Check([&] {
@@ -395,9 +400,8 @@ TEST(GradualRotationStepCountTest, GrowsWithTheSizeOfTheTurnInBothDirections) {
     long double degrees;
     int steps;
   };
-  const Case cases[] = {{0, 30},     {89.9L, 30},  {90, 40},     {180, 50},   {360, 70},
-                        {-89.9L, 30}, {-90, 20},   {-269, 10},   {-270, 60},  {-360, 70},
-                        {1e30L, 32767}};
+  const Case cases[] = {{0, 30},   {89.9L, 30}, {90, 40},   {180, 50},  {360, 70},     {-89.9L, 30},
+                        {-90, 20}, {-269, 10},  {-270, 60}, {-360, 70}, {1e30L, 32767}};
   for (const Case& k : cases) {
     EXPECT_EQ(GradualRotationStepCount(Real(k.degrees)), k.steps) << k.degrees;
   }
