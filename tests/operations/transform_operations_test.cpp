@@ -252,7 +252,7 @@ TEST_F(TransformOperationsTest, GradualTranslationAndReflectionWithOnePointTwice
 
 TEST_F(TransformOperationsTest, CentringAPointMovesItToTheCentreWithItsDependants) {
   StartWithFigure();
-  PointObject* m = PointOf(Definition::Midpoint, {a, b}, "m");
+  PointOf(Definition::Midpoint, {a, b}, "m");
   ShowInListOrder();
   const auto start = Places();
   const Complex a0 = start.at("a");
