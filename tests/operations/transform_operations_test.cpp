@@ -120,6 +120,19 @@ TEST_F(TransformOperationsTest, InstantTranslationTakesOToEAlongTheirLineAndGrad
   }
 }
 
+TEST_F(TransformOperationsTest, TheBandStopsFollowingThePointerNearTheRim) {
+  StartWithFigure();
+  const int rx = XOf(Z(0.995)), ry = YOf(Z(0.995));
+  const long double rim = std::abs(AsComplex(WorldOf(rx, ry)));
+  ASSERT_GT(rim, 0.99L);
+  ASSERT_LT(rim, 1.0L);
+  const Complex q = AsComplex(WorldOf(300, 250));
+  backend->Append(Choose(kGroup, 1) + "click 150 300\nmove 300 250\nwait 20\nmove " +
+                  At(rx, ry) + "\nwait 20\nclick " + At(rx, ry) + "\n");
+  Check([&] { EXPECT_LT(std::abs(Places().at("a") - q), kPlaceTolerance) << "the end stayed"; });
+  RunAndLeave();
+}
+
 TEST_F(TransformOperationsTest, GradualRotationTakesStepsByTheSizeOfTheTurn) {
   struct Case {
     const char* typed;
