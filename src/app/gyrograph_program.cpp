@@ -1,10 +1,13 @@
 #include "app/gyrograph_program.h"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "display/conversions.h"
+#include "files/file_operations.h"
+#include "files/recovery_drawing.h"
 #include "operations/object_info_panel.h"
 #include "operations/operation_groups.h"
 #include "shell/shell_state.h"
@@ -24,7 +27,8 @@ OperationGroups AllOperationGroups() {
 
 }  // namespace
 
-int RunGyrographProgram(Platform& platform) {
+int RunGyrographProgram(Platform& platform,
+                        const std::optional<std::filesystem::path>& recoveryFolder) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
@@ -37,6 +41,9 @@ int RunGyrographProgram(Platform& platform) {
   } catch (const ProgramStop& stop) {
     exitCode = stop.exitCode;
     stoppedFromOutside = stop.stoppedFromOutside;
+    if (stoppedFromOutside && recoveryFolder) {
+      SaveRecoveryDrawing(*shell, *recoveryFolder, std::chrono::system_clock::now());
+    }
   } catch (const std::exception& error) {
     runTimeError = error.what();
     exitCode = 1;
