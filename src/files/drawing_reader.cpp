@@ -147,7 +147,8 @@ DrawingReadCounts ReadDrawing(LineReader& lines, ObjectContext& context, ObjectL
   while (!lines.AtEnd()) {
     BlockReader reader(lines, index);
     Block block = reader.Read();
-    const bool complete = !lines.ReadPastEnd();
+    // A block that the end of the file or a failed read cut short has lost lines.
+    const bool complete = !lines.ReadPastEnd() && lines.Error() == 0;
     if (!block.kind || !block.definition || !block.parentsFound || !complete) {
       ListClear(block.parents);
       ++counts.skipped;

@@ -2,7 +2,7 @@
 // Rebuilds the objects of a drawing file, block by block, each shown and added at the head
 // of the object list as it is read. An object is not built when its block names a kind or a
 // definition outside the tables, names a parent that no object has, or is cut off by the
-// end of the file; the blocks after it are read all the same. Loaded one-letter names are
+// end of the file or a failed read; the blocks after it are read all the same. Loaded one-letter names are
 // reserved in the name pool, so that new points do not take them again.
 #include "files/line_reader.h"
 #include "objects/name_pool.h"
