@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../shell/figure_fixture.h"
+#include "display/conversions.h"
 #include "files/drawing_writer.h"
 #include "files/line_reader.h"
 
@@ -74,6 +75,22 @@ inline LineReader MemoryLines(const std::string& bytes, std::size_t piece = 6553
   });
 }
 
+inline ExtComplex Polar(double radius, double degrees) {
+  return PointFromPolar(TextToReal(std::to_string(radius)), TextToReal(std::to_string(degrees)));
+}
+
+// Empty when the texts are equal; otherwise the first line where they differ, so that a
+// failure does not print two whole drawings.
+inline std::string FirstDifference(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return "";
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+  return "at byte " + std::to_string(at) + ": \"" + actual.substr(from, at - from + 30) +
+         "\" where \"" + expected.substr(from, at - from + 30) + "\" was expected";
+}
+
 class DrawingTest : public FigureTest {
  protected:
   void SetUp() override { StartIdle(); }
@@ -89,10 +106,13 @@ class DrawingTest : public FigureTest {
   // Every kind and every definition, each object on parents of the kinds it takes where it
   // has a kind that computes it; names are unique, so that reading them back is exact.
   void BuildEveryKindAndDefinition() {
-    auto* a = Named(Free(Z(0.3, 0.1), "A"));
-    auto* b = Named(Free(Z(-0.2, 0.4), "B"));
-    auto* c = Named(Free(Z(0.1, -0.5), "C"));
-    auto* d = Named(Free(Z(-0.45, -0.2), "D"));
+    // Free points where the file's three decimals hold their polar coordinates exactly, so
+    // that they come back to the same place (anywhere else they move by up to half a unit
+    // of the third decimal on the first save).
+    auto* a = Named(Free(Polar(0.655, 18.435), "A"));
+    auto* b = Named(Free(Polar(0.962, 116.565), "B"));
+    auto* c = Named(Free(Polar(1.125, 281.31), "C"));
+    auto* d = Named(Free(Polar(1.079, 203.962), "D"));
     auto* e = Named(FreeIdeal(30, "e"));
     auto* f = Named(FreeIdeal(200, "f"));
     auto* ab = LineOf(Definition::TwoPoints, {a, b});
