@@ -1,67 +1,18 @@
 #pragma once
-// Drawings for the file tests: a shell with objects built through their constructors, a
-// folder of its own that the test works in, and file helpers.
+// Drawings for the file tests: a shell with objects built through their constructors, and
+// lines read from memory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 
 #include "../shell/figure_fixture.h"
+#include "drawing_files.h"
 #include "display/conversions.h"
 #include "files/drawing_writer.h"
 #include "files/line_reader.h"
 
 namespace gyro {
-
-// A drawing of one free point named A at the centre, as the program writes it.
-inline const std::string kOnePointDrawing =
-    "Spacing and capitalization must be preserved when data are\r\n"
-    "entered manually.\r\n"
-    "------------------------------------------\r\n"
-    "TYPE:          Point\r\n"
-    "NAME:          A\r\n"
-    "DEFINITION:    Coordinate\r\n"
-    "COLOR:         Yellow\r\n"
-    "PARENTS:\r\n"
-    "               NONE\r\n"
-    "RADIUS:        0.000\r\n"
-    "THETA:         0.000\r\n";
-
-// A fresh folder, made the current one for the test's life (each test runs in a process of
-// its own), and removed afterwards.
-class WorkFolder {
- public:
-  WorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gyrograph-files-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-  }
-  ~WorkFolder() {
-    std::error_code error;
-    std::filesystem::current_path(previous_, error);
-    std::filesystem::remove_all(path_, error);
-  }
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
-
-inline std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 // A line reader over bytes in memory, handed out in pieces of the given size so that line
 // ends fall across refills too.
@@ -77,18 +28,6 @@ inline LineReader MemoryLines(const std::string& bytes, std::size_t piece = 6553
 
 inline ExtComplex Polar(double radius, double degrees) {
   return PointFromPolar(TextToReal(std::to_string(radius)), TextToReal(std::to_string(degrees)));
-}
-
-// Empty when the texts are equal; otherwise the first line where they differ, so that a
-// failure does not print two whole drawings.
-inline std::string FirstDifference(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return "";
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
-  const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
-  return "at byte " + std::to_string(at) + ": \"" + actual.substr(from, at - from + 30) +
-         "\" where \"" + expected.substr(from, at - from + 30) + "\" was expected";
 }
 
 class DrawingTest : public FigureTest {
