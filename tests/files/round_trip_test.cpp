@@ -46,6 +46,16 @@ TEST_F(RoundTripTest, EveryKindAndDefinitionSavedLoadedAndSavedAgainIsTheSameFil
   }
 }
 
+// The fuzz target starts from drawings this program writes; they must stay what it writes.
+TEST_F(RoundTripTest, TheFuzzSeedsAreWhatTheProgramWrites) {
+  const char* source = std::getenv("GYRO_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const std::filesystem::path seeds = std::filesystem::path(source) / "fuzz" / "corpus";
+  EXPECT_EQ(FileText(seeds / "one_point.gyr"), kOnePointDrawing);
+  BuildEveryKindAndDefinition();
+  EXPECT_EQ(FirstDifference(FileText(seeds / "every_kind_and_definition.gyr"), Text()), "");
+}
+
 #ifdef GYRO_OTHER_BUILD_REPLAY
 TEST_F(RoundTripTest, TheOtherBuildLoadsAndSavesTheSameFile) {
   BuildEveryKindAndDefinition();
