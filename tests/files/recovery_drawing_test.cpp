@@ -1,7 +1,7 @@
 // A figure on the screen when the window is closed is saved to a recovery drawing.
 #include "files/recovery_drawing.h"
 
-#include <regex>
+#include <cctype>
 
 #include "../e2e/program_run.h"
 #include "objects/point_object.h"
@@ -11,6 +11,18 @@ namespace gyro {
 namespace {
 
 namespace fs = std::filesystem;
+
+// RECOVERY-YYYYMMDD-HHMMSS.GYR
+bool IsRecoveryName(const std::string& name) {
+  const std::string shape = "RECOVERY-99999999-999999.GYR";
+  if (name.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (shape[i] == '9' ? !std::isdigit(static_cast<unsigned char>(name[i])) : name[i] != shape[i]) {
+      return false;
+    }
+  }
+  return true;
+}
 
 TEST(RecoveryFolderTest, TheUsersDataFolder) {
   struct Case {
@@ -60,8 +72,7 @@ TEST_F(RecoveryDrawingTest, ClosingWithAFigureSavesItAndSaysWhere) {
   EXPECT_EQ(RunWithOnePointAndStop(true), 0);
   const std::vector<fs::path> files = Saved();
   ASSERT_EQ(files.size(), 1u);
-  EXPECT_TRUE(std::regex_match(files[0].filename().string(),
-                               std::regex(R"(RECOVERY-\d{8}-\d{6}\.GYR)")));
+  EXPECT_TRUE(IsRecoveryName(files[0].filename().string())) << files[0];
   EXPECT_EQ(FileText(files[0]), kOnePointDrawing);
   EXPECT_EQ(textScreen.str(), "The figure was saved to " + files[0].string() + "\n");
 }
