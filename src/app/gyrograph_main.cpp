@@ -1,6 +1,9 @@
 // The window programs gyrograph and gyrograph-x87. They take no arguments; any given are
 // ignored.
+#include <cstdlib>
+
 #include "app/gyrograph_program.h"
+#include "files/recovery_drawing.h"
 #include "platform/platform.h"
 #include "platform/sdl_window_backend.h"
 
@@ -11,7 +14,9 @@ namespace {
 int RunInWindow() {
   SdlWindowBackend backend;
   Platform platform(backend);
-  return RunGyrographProgram(platform);
+  ProgramOptions options;
+  options.recoveryFolder = RecoveryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  return RunGyrographProgram(platform, options);
 }
 
 }  // namespace

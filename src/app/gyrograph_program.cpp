@@ -1,25 +1,26 @@
 #include "app/gyrograph_program.h"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "display/conversions.h"
+#include "files/file_operations.h"
+#include "files/recovery_drawing.h"
 #include "operations/object_info_panel.h"
 #include "operations/operation_groups.h"
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
 
 namespace gyro {
-
-int RunGyrographProgram(Platform& platform) { return RunGyrographProgram(platform, nullptr); }
-
-int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& shellReady) {
+int RunGyrographProgram(Platform& platform, const ProgramOptions& options) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
+  shell->groups.procedures[9] = FileOperations;  // the files layer sits beside operations
   shell->showObjectInfo = ShowObjectInfo;
-  if (shellReady) shellReady(*shell);
+  if (options.shellReady) options.shellReady(*shell);
   int exitCode = 0;
   bool stoppedFromOutside = false;
   std::string runTimeError;
@@ -28,6 +29,9 @@ int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& s
   } catch (const ProgramStop& stop) {
     exitCode = stop.exitCode;
     stoppedFromOutside = stop.stoppedFromOutside;
+    if (stoppedFromOutside && options.recoveryFolder) {
+      SaveRecoveryDrawing(*shell, *options.recoveryFolder, std::chrono::system_clock::now());
+    }
   } catch (const std::exception& error) {
     runTimeError = error.what();
     exitCode = 1;

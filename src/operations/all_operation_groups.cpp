@@ -7,7 +7,7 @@ OperationGroups AllOperationGroups() {
   groups.procedures = {nullptr,          PointOperations,     IdealPointOperations,
                        LineOperations,   LineSegOperations,   CircleOperations,
                        RayOperations,    TransformOperations, DeleteOperations,
-                       FileOperations};
+                       nullptr};
   return groups;
 }
 

@@ -44,7 +44,6 @@ TEST_F(OperationGroupLoopTest, EveryGroupRunsItsMenuUntilQ) {
       {3, LineOperations, true, true, true},         {4, LineSegOperations, true, true, true},
       {5, CircleOperations, false, true, false},     {6, RayOperations, true, true, false},
       {7, TransformOperations, false, true, false},  {8, DeleteOperations, false, false, false},
-      {9, FileOperations, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
