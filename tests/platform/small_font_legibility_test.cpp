@@ -82,6 +82,17 @@ TEST_F(SmallFontLegibilityTest, ConfusableCharactersDifferClearly) {
   }
 }
 
+TEST_F(SmallFontLegibilityTest, EveryCharacterLeavesABlankColumnBeforeTheNext) {
+  // So that neighbours never touch, as the two L of "REALLY" did at the baseline.
+  for (int c = '!'; c <= '~'; ++c) {
+    const int advance = graphics.TextWidth(std::string(1, static_cast<char>(c)));
+    for (auto [x, y] : GlyphPixels(*this, static_cast<unsigned char>(c))) {
+      EXPECT_GE(x, 0) << static_cast<char>(c);
+      EXPECT_LT(x, advance - 1) << static_cast<char>(c);
+    }
+  }
+}
+
 TEST_F(SmallFontLegibilityTest, EveryPrintableCharacterHasItsOwnImage) {
   // Apart from the blank, no two printable characters look the same (: and . may differ in
   // one dot only).
