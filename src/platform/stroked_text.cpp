@@ -68,10 +68,10 @@ void StrokeText(const StrokedFont& font, TextScale scale, long long left, long l
     if (c >= font.glyphs.size()) continue;
     const Glyph& glyph = font.glyphs[c];
     if (scale.gridFitted) {
-      for (const PixelSegment& s : FitGlyphToGrid(GridGlyph(glyph, c), c, scale.x,
-                                                   StrokedTextHeight(scale),
-                                                   CharacterWidth(font, scale, c))) {
-        line(hold(pen + s.x1), hold(top + s.y1), hold(pen + s.x2), hold(top + s.y2));
+      for (GridPixel p : FitGlyphToGrid(GridGlyph(glyph, c), c, scale.x,
+                                        StrokedTextHeight(scale),
+                                        CharacterWidth(font, scale, c))) {
+        line(hold(pen + p.x), hold(top + p.y), hold(pen + p.x), hold(top + p.y));
       }
       pen += CharacterWidth(font, scale, c);
       continue;

@@ -58,6 +58,35 @@ bool IsDot(const GlyphStroke& stroke) {
   return stroke.points.size() > 2 && e.right - e.left <= kDotSize && e.bottom - e.top <= kDotSize;
 }
 
+struct Segment {
+  int x1, y1, x2, y2;
+};
+
+int RoundAwayFrom(double v, double middle) {
+  const double fraction = v - std::floor(v);
+  if (std::abs(fraction - 0.5) > 1e-9) return Round(v);
+  return static_cast<int>(v < middle ? std::floor(v) : std::ceil(v));
+}
+
+std::vector<GridPixel> Rasterise(const std::vector<Segment>& segments, double middleX,
+                                 double middleY) {
+  std::vector<GridPixel> pixels;
+  for (const Segment& s : segments) {
+    const int steps = std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1));
+    for (int i = 0; i <= steps; ++i) {
+      const double t = steps == 0 ? 0 : double(i) / steps;
+      pixels.push_back({RoundAwayFrom(s.x1 + t * (s.x2 - s.x1), middleX),
+                        RoundAwayFrom(s.y1 + t * (s.y2 - s.y1), middleY)});
+    }
+  }
+  std::sort(pixels.begin(), pixels.end(),
+            [](GridPixel a, GridPixel b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  pixels.erase(std::unique(pixels.begin(), pixels.end(),
+                           [](GridPixel a, GridPixel b) { return a.x == b.x && a.y == b.y; }),
+               pixels.end());
+  return pixels;
+}
+
 bool HasMiddle(const Glyph& glyph, int inkLeft, int inkRight) {
   if ((inkLeft + inkRight) % 2 != 0) return false;
   for (const GlyphStroke& stroke : glyph.strokes) {
@@ -70,10 +99,10 @@ bool HasMiddle(const Glyph& glyph, int inkLeft, int inkRight) {
 
 }  // namespace
 
-std::vector<PixelSegment> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
-                                         double unitsToPixels, int cellHeight, int advance) {
-  std::vector<PixelSegment> segments;
-  if (glyph.strokes.empty()) return segments;
+std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
+                                      double unitsToPixels, int cellHeight, int advance) {
+  if (glyph.strokes.empty()) return {};
+  std::vector<Segment> segments;
   int inkLeft = glyph.strokes[0].points[0].first, inkRight = inkLeft;
   for (const GlyphStroke& stroke : glyph.strokes) {
     const Extent e = ExtentOf(stroke);
@@ -112,7 +141,14 @@ std::vector<PixelSegment> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
                           column(points[i].first), Row(points[i].second, cellHeight)});
     }
   }
-  return segments;
+  // Halves are rounded away from the middle of the ink, so that mirrored strokes give
+  // mirrored pixels (both legs of A, both sides of O) and counters stay open.
+  int top = segments[0].y1, bottom = top;
+  for (const Segment& s : segments) {
+    top = std::min({top, s.y1, s.y2});
+    bottom = std::max({bottom, s.y1, s.y2});
+  }
+  return Rasterise(segments, first + (columns - 1) / 2.0, (top + bottom) / 2.0);
 }
 
 }  // namespace gyro

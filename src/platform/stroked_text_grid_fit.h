@@ -9,15 +9,15 @@
 
 namespace gyro {
 
-// A line from (x1, y1) to (x2, y2) in pixels from the top left corner of the character's
-// cell; the baseline is row cellHeight.
-struct PixelSegment {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+// A pixel from the top left corner of the character's cell; the baseline is row cellHeight.
+struct GridPixel {
+  int x = 0, y = 0;
 };
 
 // The glyph of character c at unitsToPixels pixels per font unit across, in a cell
 // cellHeight rows high (capitals from row 0 to the baseline) and advance columns wide.
-std::vector<PixelSegment> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
-                                         double unitsToPixels, int cellHeight, int advance);
+// Each pixel once.
+std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
+                                      double unitsToPixels, int cellHeight, int advance);
 
 }  // namespace gyro
