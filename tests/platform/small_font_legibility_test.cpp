@@ -29,11 +29,9 @@ PixelSet GlyphPixels(GraphicsFixture& f, unsigned char c) {
 int LeastDifference(const PixelSet& a, const PixelSet& b) {
   int least = static_cast<int>(a.size() + b.size());
   for (int dx = -2; dx <= 2; ++dx) {
-    for (int dy = 0; dy <= 0; ++dy) {
-      int common = 0;
-      for (auto [x, y] : a) common += b.count({x + dx, y + dy}) != 0 ? 1 : 0;
-      least = std::min(least, static_cast<int>(a.size() + b.size()) - 2 * common);
-    }
+    int common = 0;
+    for (auto [x, y] : a) common += b.count({x + dx, y}) != 0 ? 1 : 0;
+    least = std::min(least, static_cast<int>(a.size() + b.size()) - 2 * common);
   }
   return least;
 }
@@ -62,8 +60,11 @@ TEST_F(SmallFontLegibilityTest, ConfusableCharactersDifferClearly) {
   // does not (n and h, O and Q): that changes the word's outline, seen at a glance, and a
   // three-row ascender is enough.
   constexpr int kOutlineDifference = 3;
-  int xHeightRow = 0;
-  for (auto [x, y] : GlyphPixels(*this, 'x')) xHeightRow = xHeightRow == 0 ? y : std::min(xHeightRow, y);
+  const PixelSet smallX = GlyphPixels(*this, 'x');
+  ASSERT_FALSE(smallX.empty());
+  const int xHeightRow = std::min_element(smallX.begin(), smallX.end(), [](auto a, auto b) {
+                           return a.second < b.second;
+                         })->second;
   const int baseline = graphics.TextHeight("x");
   const std::vector<std::string> groups = {"aoecd", "OCQGD0", "Il1|", "MNWH",
                                            "nh",    "uv",     "5S",   "8B"};
