@@ -98,18 +98,18 @@ void DrawCharacterPage(Display& display) {
   }
   constexpr int kCellWidth = 16, kCellHeight = 16, kPerRow = 32;
   graphics.SetColour(kWhite);
-  for (int c = ' '; c <= '~' + 1; ++c) {
-    const int i = c - ' ';
+  const std::string characters = Printable(' ', '~') + "\xE9";
+  for (int i = 0; i < static_cast<int>(characters.size()); ++i) {
     const int cellX = 64 + (i % kPerRow) * kCellWidth;
     const int cellY = y + 8 + (i / kPerRow) * (kCellHeight + 4);
     graphics.SetFillStyle(FillStyle::Solid, kDarkgray);
     graphics.Bar(cellX, cellY, cellX + kCellWidth - 2, cellY + kCellHeight - 1);
-    graphics.WriteText(cellX + 4, cellY + 3, std::string(1, c <= '~' ? char(c) : '\xE9'));
+    graphics.WriteText(cellX + 4, cellY + 3, characters.substr(i, 1));
   }
 }
 
-// A fresh working screen with a two-line prompt, a typed entry and the readout of the
-// pointer's starting place; the script types the entry.
+// A fresh working screen with a two-line prompt (put together from the program's texts), an
+// entry typed by the script and the readout of the place the script moves the pointer to.
 void DrawWorkingScreen(Shell& shell) {
   ShowWorkingScreen(shell);
   SetMessage(shell.display,
