@@ -49,6 +49,8 @@ const std::vector<Amendment>& Amendments() {
       // M's V and W's inverted V end halfway, so that neither is a row of upright strokes.
       {'M', -12, 12, {{{-8, 0}, {-8, -21}, {0, -16}, {8, -21}, {8, 0}}}},
       {'W', -12, 12, {{{-8, -21}, {-8, 0}, {0, -6}, {8, 0}, {8, -21}}}},
+      // The asterisk of "**Entire Screen**" with arms on the diagonals, not a bar across.
+      {'*', -9, 10, {{{0, -16}, {0, -6}}, {{-5, -16}, {5, -6}}, {{5, -16}, {-5, -6}}}},
       // Serifs on I and a foot on l, so that neither is the other nor |.
       {'I', -6, 6, {{{0, -21}, {0, 0}}, {{-3, -21}, {3, -21}}, {{-3, 0}, {3, 0}}}},
       {'l', -5, 7, {{{0, -21}, {0, -2}, {2, 0}, {4, 0}}}},
