@@ -94,6 +94,18 @@ TEST_F(SmallFontLegibilityTest, EveryCharacterLeavesABlankColumnBeforeTheNext) {
   }
 }
 
+TEST_F(SmallFontLegibilityTest, SymmetricLettersStaySymmetric) {
+  // Both legs of A, both sides of O: a letter drawn lopsided reads as another (V as Y).
+  for (char c : std::string("AHMOTUVWXYvwx")) {
+    const PixelSet glyph = GlyphPixels(*this, c);
+    ASSERT_FALSE(glyph.empty()) << c;
+    auto [left, right] = std::minmax_element(glyph.begin(), glyph.end());
+    PixelSet mirrored;
+    for (auto [x, y] : glyph) mirrored.insert({left->first + right->first - x, y});
+    EXPECT_EQ(mirrored, glyph) << c;
+  }
+}
+
 TEST_F(SmallFontLegibilityTest, EveryPrintableCharacterHasItsOwnImage) {
   // Apart from the blank, no two printable characters look the same (: and . may differ in
   // one dot only).
