@@ -121,6 +121,7 @@ class Graphics {
   int textSize_ = 1;
   HorizontalJustify horizontal_ = HorizontalJustify::Left;
   VerticalJustify vertical_ = VerticalJustify::Top;
+  std::vector<int> outline_;  // kept between outlines, so that drawing one allocates nothing
 };
 
 }  // namespace gyro

@@ -12,9 +12,6 @@ namespace gyro {
 
 namespace {
 
-// Line slopes multiply two differences of ints, each up to 33 bits wide.
-using Wide = __int128;
-
 constexpr long long kLastX = kScreenWidth - 1;
 constexpr long long kLastY = kScreenHeight - 1;
 
@@ -35,12 +32,6 @@ void AddMirrored(long long cx, long long cy, long long x, long long y, PixelList
   Add(cx - x, cy - y, out);
   Add(cx + x, cy + y, out);
   Add(cx - x, cy + y, out);
-}
-
-long long FloorDivide(Wide numerator, Wide denominator) {  // denominator > 0
-  Wide quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return static_cast<long long>(quotient);
 }
 
 long long IntegerSquareRoot(long long n) {  // n >= 0, below 2^62
@@ -97,35 +88,7 @@ void SortUnique(PixelList& pixels) {
 }
 
 void RasterLine(int x1, int y1, int x2, int y2, PixelList& out) {
-  long long dx = static_cast<long long>(x2) - x1;
-  long long dy = static_cast<long long>(y2) - y1;
-  // One pixel per step along the major axis, the minor coordinate rounded (halves up);
-  // stepping only over the screen's columns or rows keeps far-away lines cheap.
-  if (std::llabs(dx) >= std::llabs(dy)) {
-    if (dx < 0) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
-    }
-    if (dx == 0) {
-      Add(x1, y1, out);
-      return;
-    }
-    for (long long x = std::max<long long>(x1, 0); x <= std::min<long long>(x2, kLastX); ++x) {
-      Add(x, y1 + FloorDivide(Wide(2 * dy) * (x - x1) + dx, Wide(2 * dx)), out);
-    }
-  } else {
-    if (dy < 0) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
-    }
-    for (long long y = std::max<long long>(y1, 0); y <= std::min<long long>(y2, kLastY); ++y) {
-      Add(x1 + FloorDivide(Wide(2 * dx) * (y - y1) + dy, Wide(2 * dy)), y, out);
-    }
-  }
+  RasterLine(x1, y1, x2, y2, [&out](int pixel) { out.push_back(pixel); });
 }
 
 void RasterRectangle(int x1, int y1, int x2, int y2, PixelList& out) {
