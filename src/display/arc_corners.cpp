@@ -54,26 +54,7 @@ ArcCorners::ArcCorners(const Display& display, Real cx, Real cy, Real a, Real b,
   const int inner = ArcInnerAngleCount(a_, b_);
   if (inner < 0 || !IsFinite(cx) || !IsFinite(cy) || !IsFinite(r)) return;
   count_ = inner + 2;
-  const WorldWindow& window = display.window;
-  const double scaleX =
-      display.platform.graphics.MaxX() / static_cast<double>(window.xmax - window.xmin);
-  const double scaleY =
-      display.platform.graphics.MaxY() / static_cast<double>(window.ymax - window.ymin);
-  originX_ = (static_cast<double>(cx) - static_cast<double>(window.xmin)) * scaleX;
-  originY_ = (static_cast<double>(window.ymax) - static_cast<double>(cy)) * scaleY;
-  radiusX_ = static_cast<double>(r) * scaleX;
-  radiusY_ = -static_cast<double>(r) * scaleY;
-  const double largestAngle = std::max(Magnitude(a_), Magnitude(b_)) * kRadiansPerDegree;
-  const double radiusTerm = Magnitude(r) * (largestAngle + 4);
-  marginX_ = kRelativeMargin * std::fabs(scaleX) *
-             (Magnitude(cx) + radiusTerm + Magnitude(window.xmin) + Magnitude(window.xmax));
-  marginY_ = kRelativeMargin * std::fabs(scaleY) *
-             (Magnitude(cy) + radiusTerm + Magnitude(window.ymin) + Magnitude(window.ymax));
-  // Not "<": a margin without a value (a window without one) also goes the direct way.
-  direct_ = !(marginX_ < kDirectMargin && marginY_ < kDirectMargin);
-  const double start = static_cast<double>(a_) * kRadiansPerDegree;
-  cos_ = std::cos(start);
-  sin_ = std::sin(start);
+  ComputeInDouble();
 }
 
 Real ArcCorners::Angle(int index) const {
@@ -86,40 +67,57 @@ PixelCorner ArcCorners::Direct(int index) const {
   const Real t = Radians(Angle(index));
   const Real x = cx_ + r_ * Cos(t);
   const Real y = cy_ + r_ * Sin(t);
-  PixelCorner corner;
-  corner.finite = IsFinite(x) && IsFinite(y);
-  if (corner.finite) {
-    corner.x = ScreenX(display_, x);
-    corner.y = ScreenY(display_, y);
-  }
-  return corner;
+  if (!IsFinite(x) || !IsFinite(y)) return {0, 0, false};
+  return {ScreenX(display_, x), ScreenY(display_, y), true};
 }
 
-PixelCorner ArcCorners::Next() {
-  const int index = index_++;
-  if (direct_) return Direct(index);
-  double c = cos_, s = sin_;
-  if (index == count_ - 1) {
-    const double end = static_cast<double>(b_) * kRadiansPerDegree;
-    c = std::cos(end);
-    s = std::sin(end);
-  } else {
-    cos_ = c * kStepCos - s * kStepSin;
-    sin_ = s * kStepCos + c * kStepSin;
+void ArcCorners::ComputeInDouble() {
+  const WorldWindow& window = display_.window;
+  const double scaleX =
+      display_.platform.graphics.MaxX() / static_cast<double>(window.xmax - window.xmin);
+  const double scaleY =
+      display_.platform.graphics.MaxY() / static_cast<double>(window.ymax - window.ymin);
+  // pixel = origin + radius * (cos, sin) of the corner's angle.
+  const double originX = (static_cast<double>(cx_) - static_cast<double>(window.xmin)) * scaleX;
+  const double originY = (static_cast<double>(window.ymax) - static_cast<double>(cy_)) * scaleY;
+  const double radiusX = static_cast<double>(r_) * scaleX;
+  const double radiusY = -static_cast<double>(r_) * scaleY;
+  const double largestAngle = std::max(Magnitude(a_), Magnitude(b_)) * kRadiansPerDegree;
+  const double radiusTerm = Magnitude(r_) * (largestAngle + 4);
+  const double marginX = kRelativeMargin * std::fabs(scaleX) *
+                         (Magnitude(cx_) + radiusTerm + Magnitude(window.xmin) + Magnitude(window.xmax));
+  const double marginY = kRelativeMargin * std::fabs(scaleY) *
+                         (Magnitude(cy_) + radiusTerm + Magnitude(window.ymin) + Magnitude(window.ymax));
+  // Not "<": a margin without a value (a window without one) also goes the direct way.
+  if (!(marginX < kDirectMargin && marginY < kDirectMargin)) {
+    for (int i = 0; i < count_; ++i) corners_[i] = Direct(i);
+    return;
   }
-  const double pixelX = originX_ + radiusX_ * c;
-  const double pixelY = originY_ + radiusY_ * s;
-  const double roundedX = (pixelX + kRoundingShift) - kRoundingShift;
-  const double roundedY = (pixelY + kRoundingShift) - kRoundingShift;
-  const bool sureX = std::fabs(pixelX) <= kFastPixelLimit &&
-                     std::fabs(pixelX - roundedX) < 0.5 - marginX_;
-  const bool sureY = std::fabs(pixelY) <= kFastPixelLimit &&
-                     std::fabs(pixelY - roundedY) < 0.5 - marginY_;
-  if (sureX && sureY) return {static_cast<int>(roundedX), static_cast<int>(roundedY), true};
-  PixelCorner corner = Direct(index);
-  if (sureX) corner.x = static_cast<int>(roundedX);
-  if (sureY) corner.y = static_cast<int>(roundedY);
-  return corner;
+  const double start = static_cast<double>(a_) * kRadiansPerDegree;
+  const double end = static_cast<double>(b_) * kRadiansPerDegree;
+  double c = std::cos(start), s = std::sin(start);
+  for (int i = 0; i < count_; ++i) {
+    if (i == count_ - 1) {
+      c = std::cos(end);
+      s = std::sin(end);
+    }
+    const double pixelX = originX + radiusX * c;
+    const double pixelY = originY + radiusY * s;
+    const double roundedX = (pixelX + kRoundingShift) - kRoundingShift;
+    const double roundedY = (pixelY + kRoundingShift) - kRoundingShift;
+    const bool sureX = std::fabs(pixelX) <= kFastPixelLimit &&
+                       std::fabs(pixelX - roundedX) < 0.5 - marginX;
+    const bool sureY = std::fabs(pixelY) <= kFastPixelLimit &&
+                       std::fabs(pixelY - roundedY) < 0.5 - marginY;
+    if (sureX && sureY) {
+      corners_[i] = {static_cast<int>(roundedX), static_cast<int>(roundedY), true};
+    } else {
+      corners_[i] = Direct(i);
+    }
+    const double rotated = c * kStepCos - s * kStepSin;
+    s = s * kStepCos + c * kStepSin;
+    c = rotated;
+  }
 }
 
 }  // namespace gyro

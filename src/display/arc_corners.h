@@ -4,6 +4,8 @@
 // directly in the build's real type. Each corner is found in double by rotating the one before;
 // a coordinate whose double value lies too near a half pixel for the rounding to be certain is
 // computed directly instead, so that the pixels never differ from the direct computation.
+#include <array>
+
 #include "display/display.h"
 #include "hypmath/build_types.h"
 
@@ -15,9 +17,9 @@ namespace gyro {
 int ArcInnerAngleCount(Real& a, Real& b);
 
 struct PixelCorner {
-  int x = 0;
-  int y = 0;
-  bool finite = false;  // false when the corner has no finite world position
+  int x;
+  int y;
+  bool finite;  // false when the corner has no finite world position
 };
 
 class ArcCorners {
@@ -27,22 +29,20 @@ class ArcCorners {
 
   // How many corners there are (0 when nothing can be drawn).
   int Count() const { return count_; }
-  // The corners one after the other, from the first.
-  PixelCorner Next();
+  const PixelCorner& operator[](int index) const { return corners_[index]; }
 
  private:
+  // At most 180 angles below b and the two ends.
+  static constexpr int kMostCorners = 182;
+
   Real Angle(int index) const;
   PixelCorner Direct(int index) const;
+  void ComputeInDouble();
 
   const Display& display_;
   Real cx_, cy_, a_, b_, r_;
   int count_ = 0;
-  int index_ = 0;
-  bool direct_ = false;  // every corner computed directly
-  // In double: pixel = origin + radius * (cos, sin) of the corner's angle.
-  double originX_ = 0, originY_ = 0, radiusX_ = 0, radiusY_ = 0;
-  double marginX_ = 0, marginY_ = 0;
-  double cos_ = 1, sin_ = 0;  // of the current angle a + 2 index
+  std::array<PixelCorner, kMostCorners> corners_;  // only the first count_ are set
 };
 
 }  // namespace gyro

@@ -46,13 +46,12 @@ std::vector<Real> ArcVertexAngles(Real a, Real b) {
 }
 
 void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r) {
-  ArcCorners corners(display, cx, cy, a, b, r);
+  const ArcCorners corners(display, cx, cy, a, b, r);
   Graphics& graphics = display.graphics();
-  PixelCorner from;
-  for (int i = 0; i < corners.Count(); ++i) {
-    const PixelCorner to = corners.Next();
-    if (i > 0 && from.finite && to.finite) graphics.Line(from.x, from.y, to.x, to.y);
-    from = to;
+  for (int i = 1; i < corners.Count(); ++i) {
+    const PixelCorner& from = corners[i - 1];
+    const PixelCorner& to = corners[i];
+    if (from.finite && to.finite) graphics.Line(from.x, from.y, to.x, to.y);
   }
 }
 

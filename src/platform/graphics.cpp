@@ -151,33 +151,45 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   for (const Span& span : spans) FillSpan(span.y, span.x1, span.x2);
 }
 
+template <class Raster>
+void Graphics::CopyColour(Raster raster) {
+  Framebuffer::Pixels& screen = screen_.WritablePixels();
+  const auto colour = static_cast<std::uint8_t>(colour_);
+  bool changed = false;
+  raster([&](int pixel) {
+    changed |= screen[pixel] != colour;
+    screen[pixel] = colour;
+  });
+  if (changed) screen_.MarkChanged();
+}
+
+void Graphics::Line(int x1, int y1, int x2, int y2) {
+  // No pixel list: a line meets each of its pixels once, so it plots straight away.
+  if (writeMode_ == WriteMode::Copy) {
+    CopyColour([&](auto plot) { RasterLine(x1, y1, x2, y2, plot); });
+    return;
+  }
+  Framebuffer::Pixels& screen = screen_.WritablePixels();
+  const auto colour = static_cast<std::uint8_t>(colour_);
+  bool changed = false;
+  RasterLine(x1, y1, x2, y2, [&](int pixel) {
+    screen[pixel] ^= colour;
+    changed = colour != 0;
+  });
+  if (changed) screen_.MarkChanged();
+}
+
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
   outline_.clear();
   RasterRectangle(x1, y1, x2, y2, outline_);
   PlotOutline(outline_);
 }
 
-void Graphics::Line(int x1, int y1, int x2, int y2) {
-  // No pixel list: a line meets each of its pixels once, so it plots straight away.
-  Framebuffer::Pixels& screen = screen_.WritablePixels();
-  const auto colour = static_cast<std::uint8_t>(colour_);
-  bool changed = false;
-  if (writeMode_ == WriteMode::ExclusiveOr) {
-    if (colour == 0) return;
-    RasterLine(x1, y1, x2, y2, [&](int pixel) {
-      screen[pixel] ^= colour;
-      changed = true;
-    });
-  } else {
-    RasterLine(x1, y1, x2, y2, [&](int pixel) {
-      changed |= screen[pixel] != colour;
-      screen[pixel] = colour;
-    });
-  }
-  if (changed) screen_.MarkChanged();
-}
-
 void Graphics::Circle(int x, int y, int radius) {
+  if (writeMode_ == WriteMode::Copy) {
+    CopyColour([&](auto plot) { RasterCircle(x, y, radius, plot); });
+    return;
+  }
   outline_.clear();
   RasterCircle(x, y, radius, outline_);
   PlotOutline(outline_);
@@ -264,16 +276,10 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
   if (horizontal_ == HorizontalJustify::Right) left -= width;
   if (vertical_ == VerticalJustify::Centre) top -= height / 2;
   if (vertical_ == VerticalJustify::Bottom) top -= height;
-  Framebuffer::Pixels& screen = screen_.WritablePixels();
-  const auto colour = static_cast<std::uint8_t>(colour_);
-  bool changed = false;
-  StrokeText(CurrentFont(), scale, left, top, text, [&](int x1, int y1, int x2, int y2) {
-    RasterLine(x1, y1, x2, y2, [&](int pixel) {
-      changed |= screen[pixel] != colour;
-      screen[pixel] = colour;
-    });
+  CopyColour([&](auto plot) {
+    StrokeText(CurrentFont(), scale, left, top, text,
+               [&](int x1, int y1, int x2, int y2) { RasterLine(x1, y1, x2, y2, plot); });
   });
-  if (changed) screen_.MarkChanged();
 }
 
 int Graphics::TextWidth(const std::string& text) const {

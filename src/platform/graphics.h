@@ -101,6 +101,9 @@ class Graphics {
 
  private:
   const StrokedFont& CurrentFont() const;
+  // Calls raster(plot) with a plot(pixel) that sets the pixel to the current colour.
+  template <class Raster>
+  void CopyColour(Raster raster);
   void PlotOutline(std::vector<int>& pixels);
   void FillSpan(int y, int x1, int x2);
 

@@ -3,6 +3,7 @@
 // screen. Any int coordinates are accepted: the work done depends on the screen's size, not
 // on how far outside it a shape reaches.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -29,7 +30,11 @@ template <class Plot>
 void RasterLine(int x1, int y1, int x2, int y2, Plot plot);
 void RasterLine(int x1, int y1, int x2, int y2, PixelList& out);
 void RasterRectangle(int x1, int y1, int x2, int y2, PixelList& out);
-// A negative radius draws nothing; radius 0 is the centre pixel.
+// A negative radius draws nothing; radius 0 is the centre pixel. For each offset x of the
+// octant from the top, the row nearest the circle, and the seven mirror images; plot may be
+// called twice for a pixel where the images meet. Defined below, like RasterLine.
+template <class Plot>
+void RasterCircle(int cx, int cy, int radius, Plot plot);
 void RasterCircle(int cx, int cy, int radius, PixelList& out);
 // The outline pixels whose angle (degrees, counter-clockwise, 0 to the right, measured on
 // the ellipse's parameter) lies from startAngle counter-clockwise to endAngle. A sweep of
@@ -44,6 +49,23 @@ void BarSpans(int x1, int y1, int x2, int y2, std::vector<Span>& out);
 
 namespace raster_detail {
 
+struct OffsetRange {
+  long long from;
+  long long to;
+};
+// At most four ranges, increasing and apart.
+struct OffsetRanges {
+  std::array<OffsetRange, 4> ranges;
+  int count = 0;
+};
+// The first count ranges clipped to [0, last], sorted and merged.
+OffsetRanges ClipAndMerge(std::array<OffsetRange, 4> raw, int count, long long last);
+long long IntegerSquareRoot(long long n);  // n >= 0, below 2^62
+// The y >= 0 nearest the circle x^2 + y^2 = radiusSquared at offset x.
+long long NearestCircleOffset(long long radiusSquared, long long x);
+// The last offset of the octant from the top, where x <= y.
+long long CircleOctantEnd(long long radius);
+
 // Steps along one axis over [from, to] of the screen's range, with the other coordinate
 // minor0 + floor((2 dMinor (major - major0) + dMajor) / (2 dMajor)) kept as a quotient and
 // remainder, so that each step costs an addition; dMajor > 0 and |dMinor| <= dMajor.
@@ -53,32 +75,85 @@ void StepLine(long long major0, long long minor0, long long dMajor, long long dM
               long long minorStride, Plot& plot) {
   if (from > to) return;
   const long long denominator = 2 * dMajor;
-  const __int128 numerator = __int128(2 * dMinor) * (from - major0) + dMajor;
-  __int128 quotient = numerator / denominator;
-  __int128 remainder = numerator % denominator;
-  if (remainder < 0) {
-    remainder += denominator;
-    --quotient;
-  }
-  long long minor = minor0 + static_cast<long long>(quotient);
-  long long rest = static_cast<long long>(remainder);
-  const long long step = 2 * dMinor;
-  for (long long major = from; major <= to; ++major) {
-    if (minor >= 0 && minor <= minorLast) {
-      plot(static_cast<int>(major * majorStride + minor * minorStride));
+  long long minor = minor0;
+  long long rest = 0;
+  const long long offset = from - major0;
+  // The first quotient in 64 bits when it fits, as it does for every line near the screen.
+  if (offset < (1LL << 30) && (dMinor < 0 ? -dMinor : dMinor) < (1LL << 30)) {
+    const long long numerator = 2 * dMinor * offset + dMajor;
+    long long quotient = numerator / denominator;
+    rest = numerator % denominator;
+    if (rest < 0) {
+      rest += denominator;
+      --quotient;
     }
+    minor += quotient;
+  } else {
+    const __int128 numerator = __int128(2 * dMinor) * offset + dMajor;
+    __int128 quotient = numerator / denominator;
+    __int128 remainder = numerator % denominator;
+    if (remainder < 0) {
+      remainder += denominator;
+      --quotient;
+    }
+    minor += static_cast<long long>(quotient);
+    rest = static_cast<long long>(remainder);
+  }
+  const long long step = 2 * dMinor;
+  long long pixel = from * majorStride + minor * minorStride;
+  for (long long major = from; major <= to; ++major) {
+    if (static_cast<unsigned long long>(minor) <= static_cast<unsigned long long>(minorLast)) {
+      plot(static_cast<int>(pixel));
+    }
+    pixel += majorStride;
     rest += step;
     if (rest >= denominator) {
       rest -= denominator;
       ++minor;
+      pixel += minorStride;
     } else if (rest < 0) {
       rest += denominator;
       --minor;
+      pixel -= minorStride;
     }
   }
 }
 
 }  // namespace raster_detail
+
+template <class Plot>
+void RasterCircle(int cx, int cy, int radius, Plot plot) {
+  if (radius < 0) return;
+  constexpr long long kLastX = kScreenWidth - 1;
+  constexpr long long kLastY = kScreenHeight - 1;
+  const long long r2 = static_cast<long long>(radius) * radius;
+  auto put = [&plot](long long x, long long y) {
+    if (x >= 0 && x <= kLastX && y >= 0 && y <= kLastY) plot(static_cast<int>(y * kScreenWidth + x));
+  };
+  // An offset x places pixels in the columns cx +- x and in the rows cy +- x; only offsets that
+  // reach the screen are visited.
+  const long long x0 = cx, y0 = cy;
+  const raster_detail::OffsetRanges visible = raster_detail::ClipAndMerge(
+      {{{-x0, kLastX - x0}, {x0 - kLastX, x0}, {-y0, kLastY - y0}, {y0 - kLastY, y0}}}, 4,
+      raster_detail::CircleOctantEnd(radius));
+  for (int i = 0; i < visible.count; ++i) {
+    long long y = raster_detail::NearestCircleOffset(r2, visible.ranges[i].from);
+    for (long long x = visible.ranges[i].from; x <= visible.ranges[i].to; ++x) {
+      // Along the octant the nearest row falls by at most one per column: y is the nearest
+      // while y^2 - y < r^2 - x^2.
+      const long long s = r2 - x * x;
+      while (y > 0 && y * y - y >= s) --y;
+      put(x0 + x, y0 - y);
+      put(x0 - x, y0 - y);
+      put(x0 + x, y0 + y);
+      put(x0 - x, y0 + y);
+      put(x0 + y, y0 - x);
+      put(x0 - y, y0 - x);
+      put(x0 + y, y0 + x);
+      put(x0 - y, y0 + x);
+    }
+  }
+}
 
 template <class Plot>
 void RasterLine(int x1, int y1, int x2, int y2, Plot plot) {

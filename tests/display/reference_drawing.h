@@ -14,48 +14,9 @@
 #include "hypmath/geodesic_constructions.h"
 #include "platform/raster.h"
 #include "platform/stroked_text.h"
+#include "reference_raster.h"
 
 namespace gyro::reference {
-
-inline long long FloorDivide(__int128 numerator, __int128 denominator) {  // denominator > 0
-  __int128 quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return static_cast<long long>(quotient);
-}
-
-inline void AddPixel(long long x, long long y, PixelList& out) {
-  if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
-    out.push_back(static_cast<int>(y * kScreenWidth + x));
-  }
-}
-
-// One pixel per step along the major axis, the minor coordinate rounded (halves up).
-inline void LinePixels(int x1, int y1, int x2, int y2, PixelList& out) {
-  long long dx = static_cast<long long>(x2) - x1;
-  long long dy = static_cast<long long>(y2) - y1;
-  if (std::llabs(dx) >= std::llabs(dy)) {
-    if (dx < 0) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
-    }
-    if (dx == 0) return AddPixel(x1, y1, out);
-    for (long long x = x1; x <= x2; ++x) {
-      AddPixel(x, y1 + FloorDivide(__int128(2 * dy) * (x - x1) + dx, __int128(2 * dx)), out);
-    }
-  } else {
-    if (dy < 0) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
-    }
-    for (long long y = y1; y <= y2; ++y) {
-      AddPixel(x1 + FloorDivide(__int128(2 * dx) * (y - y1) + dy, __int128(2 * dy)), y, out);
-    }
-  }
-}
 
 class Canvas {
  public:
@@ -80,7 +41,7 @@ class Canvas {
   }
   void Circle(int x, int y, int radius) {
     PixelList pixels;
-    RasterCircle(x, y, radius, pixels);
+    CirclePixels(x, y, radius, pixels);
     Plot(pixels);
   }
 
