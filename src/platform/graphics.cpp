@@ -18,6 +18,28 @@ bool ValidFont(Font font) {
 
 // The heavy cross-hatch: diagonals two pixels wide in both directions, repeating every eight
 // pixels on the screen's own grid, so that neighbouring fills line up.
+// Plots for the rasteriser, which hands them back with their state: one colour set, with a
+// record of whether any value changed, or one colour flipped in.
+struct CopyPlot {
+  std::uint8_t* pixels;
+  std::uint8_t colour;
+  std::uint8_t changes = 0;
+  void operator()(int pixel) {
+    changes |= pixels[pixel] ^ colour;
+    pixels[pixel] = colour;
+  }
+};
+
+struct FlipPlot {
+  std::uint8_t* pixels;
+  std::uint8_t colour;
+  bool any = false;
+  void operator()(int pixel) {
+    pixels[pixel] ^= colour;
+    any = true;
+  }
+};
+
 bool HatchPixel(int x, int y) {
   return (x + y) % 8 < 2 || (x - y + 8 * kScreenHeight) % 8 < 2;
 }
@@ -153,30 +175,20 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
 
 template <class Raster>
 void Graphics::CopyColour(Raster raster) {
-  Framebuffer::Pixels& screen = screen_.WritablePixels();
-  const auto colour = static_cast<std::uint8_t>(colour_);
-  bool changed = false;
-  raster([&](int pixel) {
-    changed |= screen[pixel] != colour;
-    screen[pixel] = colour;
-  });
-  if (changed) screen_.MarkChanged();
+  const CopyPlot done = raster(CopyPlot{screen_.WritablePixels().data(),
+                                        static_cast<std::uint8_t>(colour_)});
+  if (done.changes != 0) screen_.MarkChanged();
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
   // No pixel list: a line meets each of its pixels once, so it plots straight away.
   if (writeMode_ == WriteMode::Copy) {
-    CopyColour([&](auto plot) { RasterLine(x1, y1, x2, y2, plot); });
+    CopyColour([&](CopyPlot plot) { return RasterLine(x1, y1, x2, y2, plot); });
     return;
   }
-  Framebuffer::Pixels& screen = screen_.WritablePixels();
-  const auto colour = static_cast<std::uint8_t>(colour_);
-  bool changed = false;
-  RasterLine(x1, y1, x2, y2, [&](int pixel) {
-    screen[pixel] ^= colour;
-    changed = colour != 0;
-  });
-  if (changed) screen_.MarkChanged();
+  const FlipPlot done = RasterLine(
+      x1, y1, x2, y2, FlipPlot{screen_.WritablePixels().data(), static_cast<std::uint8_t>(colour_)});
+  if (done.colour != 0 && done.any) screen_.MarkChanged();
 }
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
@@ -187,7 +199,7 @@ void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
 
 void Graphics::Circle(int x, int y, int radius) {
   if (writeMode_ == WriteMode::Copy) {
-    CopyColour([&](auto plot) { RasterCircle(x, y, radius, plot); });
+    CopyColour([&](CopyPlot plot) { return RasterCircle(x, y, radius, plot); });
     return;
   }
   outline_.clear();
@@ -276,9 +288,11 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
   if (horizontal_ == HorizontalJustify::Right) left -= width;
   if (vertical_ == VerticalJustify::Centre) top -= height / 2;
   if (vertical_ == VerticalJustify::Bottom) top -= height;
-  CopyColour([&](auto plot) {
-    StrokeText(CurrentFont(), scale, left, top, text,
-               [&](int x1, int y1, int x2, int y2) { RasterLine(x1, y1, x2, y2, plot); });
+  CopyColour([&](CopyPlot plot) {
+    StrokeText(CurrentFont(), scale, left, top, text, [&plot](int x1, int y1, int x2, int y2) {
+      plot = RasterLine(x1, y1, x2, y2, plot);
+    });
+    return plot;
   });
 }
 

@@ -101,7 +101,8 @@ class Graphics {
 
  private:
   const StrokedFont& CurrentFont() const;
-  // Calls raster(plot) with a plot(pixel) that sets the pixel to the current colour.
+  // raster(plot) hands plot(pixel), which sets the pixel to the current colour, to a
+  // rasteriser and answers what it hands back.
   template <class Raster>
   void CopyColour(Raster raster);
   void PlotOutline(std::vector<int>& pixels);

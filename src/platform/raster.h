@@ -25,16 +25,18 @@ void SortUnique(PixelList& pixels);
 
 // Calls plot(y * kScreenWidth + x) once for each on-screen pixel of the line: one pixel per
 // step along the major axis, the minor coordinate rounded (halves up). Both orders of the end
-// points give the same pixels. Defined below, so that the plotting inlines into the loop.
+// points give the same pixels. Defined below, so that the plotting inlines into the loop; the
+// plot is a local copy there (which keeps its state in registers, out of reach of the pixel
+// writes) and is handed back with its state.
 template <class Plot>
-void RasterLine(int x1, int y1, int x2, int y2, Plot plot);
+Plot RasterLine(int x1, int y1, int x2, int y2, Plot plot);
 void RasterLine(int x1, int y1, int x2, int y2, PixelList& out);
 void RasterRectangle(int x1, int y1, int x2, int y2, PixelList& out);
 // A negative radius draws nothing; radius 0 is the centre pixel. For each offset x of the
 // octant from the top, the row nearest the circle, and the seven mirror images; plot may be
 // called twice for a pixel where the images meet. Defined below, like RasterLine.
 template <class Plot>
-void RasterCircle(int cx, int cy, int radius, Plot plot);
+Plot RasterCircle(int cx, int cy, int radius, Plot plot);
 void RasterCircle(int cx, int cy, int radius, PixelList& out);
 // The outline pixels whose angle (degrees, counter-clockwise, 0 to the right, measured on
 // the ellipse's parameter) lies from startAngle counter-clockwise to endAngle. A sweep of
@@ -70,16 +72,19 @@ long long CircleOctantEnd(long long radius);
 // minor0 + floor((2 dMinor (major - major0) + dMajor) / (2 dMajor)) kept as a quotient and
 // remainder, so that each step costs an addition; dMajor > 0 and |dMinor| <= dMajor.
 template <class Plot>
-void StepLine(long long major0, long long minor0, long long dMajor, long long dMinor,
+Plot StepLine(long long major0, long long minor0, long long dMajor, long long dMinor,
               long long from, long long to, long long minorLast, long long majorStride,
-              long long minorStride, Plot& plot) {
-  if (from > to) return;
+              long long minorStride, Plot plot) {
+  if (from > to) return plot;
   const long long denominator = 2 * dMajor;
   long long minor = minor0;
   long long rest = 0;
   const long long offset = from - major0;
-  // The first quotient in 64 bits when it fits, as it does for every line near the screen.
-  if (offset < (1LL << 30) && (dMinor < 0 ? -dMinor : dMinor) < (1LL << 30)) {
+  // A line that starts on the screen starts exactly at its first end; one that starts off it
+  // needs a division, in 64 bits when it fits, as it does for every line near the screen.
+  if (offset == 0) {
+    rest = dMajor;
+  } else if (offset < (1LL << 30) && (dMinor < 0 ? -dMinor : dMinor) < (1LL << 30)) {
     const long long numerator = 2 * dMinor * offset + dMajor;
     long long quotient = numerator / denominator;
     rest = numerator % denominator;
@@ -117,13 +122,14 @@ void StepLine(long long major0, long long minor0, long long dMajor, long long dM
       pixel -= minorStride;
     }
   }
+  return plot;
 }
 
 }  // namespace raster_detail
 
 template <class Plot>
-void RasterCircle(int cx, int cy, int radius, Plot plot) {
-  if (radius < 0) return;
+Plot RasterCircle(int cx, int cy, int radius, Plot plot) {
+  if (radius < 0) return plot;
   constexpr long long kLastX = kScreenWidth - 1;
   constexpr long long kLastY = kScreenHeight - 1;
   const long long r2 = static_cast<long long>(radius) * radius;
@@ -153,10 +159,11 @@ void RasterCircle(int cx, int cy, int radius, Plot plot) {
       put(x0 - y, y0 + x);
     }
   }
+  return plot;
 }
 
 template <class Plot>
-void RasterLine(int x1, int y1, int x2, int y2, Plot plot) {
+Plot RasterLine(int x1, int y1, int x2, int y2, Plot plot) {
   constexpr long long kLastX = kScreenWidth - 1;
   constexpr long long kLastY = kScreenHeight - 1;
   long long dx = static_cast<long long>(x2) - x1;
@@ -171,10 +178,10 @@ void RasterLine(int x1, int y1, int x2, int y2, Plot plot) {
     }
     if (dx == 0) {
       if (x1 >= 0 && x1 <= kLastX && y1 >= 0 && y1 <= kLastY) plot(y1 * kScreenWidth + x1);
-      return;
+      return plot;
     }
-    raster_detail::StepLine(x1, y1, dx, dy, std::max<long long>(x1, 0),
-                            std::min<long long>(x2, kLastX), kLastY, 1, kScreenWidth, plot);
+    return raster_detail::StepLine(x1, y1, dx, dy, std::max<long long>(x1, 0),
+                                   std::min<long long>(x2, kLastX), kLastY, 1, kScreenWidth, plot);
   } else {
     if (dy < 0) {
       std::swap(x1, x2);
@@ -182,8 +189,8 @@ void RasterLine(int x1, int y1, int x2, int y2, Plot plot) {
       dx = -dx;
       dy = -dy;
     }
-    raster_detail::StepLine(y1, x1, dy, dx, std::max<long long>(y1, 0),
-                            std::min<long long>(y2, kLastY), kLastX, kScreenWidth, 1, plot);
+    return raster_detail::StepLine(y1, x1, dy, dx, std::max<long long>(y1, 0),
+                                   std::min<long long>(y2, kLastY), kLastX, kScreenWidth, 1, plot);
   }
 }
 
