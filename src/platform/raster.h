@@ -68,61 +68,70 @@ long long NearestCircleOffset(long long radiusSquared, long long x);
 // The last offset of the octant from the top, where x <= y.
 long long CircleOctantEnd(long long radius);
 
-// Steps along one axis over [from, to] of the screen's range, with the other coordinate
-// minor0 + floor((2 dMinor (major - major0) + dMajor) / (2 dMajor)) kept as a quotient and
-// remainder, so that each step costs an addition; dMajor > 0 and |dMinor| <= dMajor.
-template <class Plot>
-Plot StepLine(long long major0, long long minor0, long long dMajor, long long dMinor,
-              long long from, long long to, long long minorLast, long long majorStride,
-              long long minorStride, Plot plot) {
+// Steps along the major axis over [from, to] (within the screen), the minor coordinate being
+// minor0 + direction * floor((2 slope t + bias) / (2 dMajor)) at t = major - major0, kept as a
+// quotient and remainder so that each step costs an addition; 0 <= slope <= dMajor, dMajor > 0,
+// 0 <= bias < 2 dMajor. Without clipMinor every minor coordinate must lie on the screen.
+template <bool clipMinor, class Plot>
+Plot StepLine(long long major0, long long minor0, long long direction, long long dMajor,
+              long long slope, long long bias, long long from, long long to, long long minorLast,
+              long long majorStride, long long minorStride, Plot plot) {
   if (from > to) return plot;
   const long long denominator = 2 * dMajor;
   long long minor = minor0;
-  long long rest = 0;
+  long long rest = bias;
   const long long offset = from - major0;
   // A line that starts on the screen starts exactly at its first end; one that starts off it
   // needs a division, in 64 bits when it fits, as it does for every line near the screen.
-  if (offset == 0) {
-    rest = dMajor;
-  } else if (offset < (1LL << 30) && (dMinor < 0 ? -dMinor : dMinor) < (1LL << 30)) {
-    const long long numerator = 2 * dMinor * offset + dMajor;
-    long long quotient = numerator / denominator;
+  if (offset != 0 && offset < (1LL << 30) && slope < (1LL << 30)) {
+    const long long numerator = 2 * slope * offset + bias;
+    minor += direction * (numerator / denominator);
     rest = numerator % denominator;
-    if (rest < 0) {
-      rest += denominator;
-      --quotient;
-    }
-    minor += quotient;
-  } else {
-    const __int128 numerator = __int128(2 * dMinor) * offset + dMajor;
-    __int128 quotient = numerator / denominator;
-    __int128 remainder = numerator % denominator;
-    if (remainder < 0) {
-      remainder += denominator;
-      --quotient;
-    }
-    minor += static_cast<long long>(quotient);
-    rest = static_cast<long long>(remainder);
+  } else if (offset != 0) {
+    const __int128 numerator = __int128(2 * slope) * offset + bias;
+    minor += direction * static_cast<long long>(numerator / denominator);
+    rest = static_cast<long long>(numerator % denominator);
   }
-  const long long step = 2 * dMinor;
+  const long long step = 2 * slope;
+  const long long minorMove = direction * minorStride;
   long long pixel = from * majorStride + minor * minorStride;
   for (long long major = from; major <= to; ++major) {
-    if (static_cast<unsigned long long>(minor) <= static_cast<unsigned long long>(minorLast)) {
+    if (!clipMinor ||
+        static_cast<unsigned long long>(minor) <= static_cast<unsigned long long>(minorLast)) {
       plot(static_cast<int>(pixel));
     }
     pixel += majorStride;
     rest += step;
     if (rest >= denominator) {
       rest -= denominator;
-      ++minor;
-      pixel += minorStride;
-    } else if (rest < 0) {
-      rest += denominator;
-      --minor;
-      pixel -= minorStride;
+      minor += direction;
+      pixel += minorMove;
     }
   }
   return plot;
+}
+
+// The line from (major1, minor1) to (major2, minor2) with major1 <= major2 and
+// |minor2 - minor1| <= major2 - major1 > 0, rounded halves towards larger minor coordinates.
+template <class Plot>
+Plot StepAlong(long long major1, long long minor1, long long major2, long long minor2,
+               long long majorLast, long long minorLast, long long majorStride,
+               long long minorStride, Plot plot) {
+  const long long dMajor = major2 - major1;
+  const long long dMinor = minor2 - minor1;
+  // Falling lines step the other way, with halves still rounded upwards: floor becomes ceil.
+  const long long direction = dMinor < 0 ? -1 : 1;
+  const long long slope = dMinor < 0 ? -dMinor : dMinor;
+  const long long bias = dMinor < 0 ? dMajor - 1 : dMajor;
+  const long long from = std::max(major1, 0LL), to = std::min(major2, majorLast);
+  const bool onScreen = major1 >= 0 && major2 <= majorLast && minor1 >= 0 && minor1 <= minorLast &&
+                        minor2 >= 0 && minor2 <= minorLast;
+  if (onScreen) {  // the minor coordinate runs between its ends, on the screen
+    return StepLine<false>(major1, minor1, direction, dMajor, slope, bias, from, to, minorLast,
+                           majorStride, minorStride, plot);
+  }
+  return StepLine<true>(major1, minor1, direction, dMajor, slope, bias, from, to, minorLast,
+                        majorStride, minorStride, plot);
 }
 
 }  // namespace raster_detail
@@ -170,28 +179,21 @@ Plot RasterLine(int x1, int y1, int x2, int y2, Plot plot) {
   long long dy = static_cast<long long>(y2) - y1;
   // Stepping only over the screen's columns or rows keeps far-away lines cheap.
   if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
-    if (dx < 0) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
-    }
     if (dx == 0) {
       if (x1 >= 0 && x1 <= kLastX && y1 >= 0 && y1 <= kLastY) plot(y1 * kScreenWidth + x1);
       return plot;
     }
-    return raster_detail::StepLine(x1, y1, dx, dy, std::max<long long>(x1, 0),
-                                   std::min<long long>(x2, kLastX), kLastY, 1, kScreenWidth, plot);
-  } else {
-    if (dy < 0) {
+    if (dx < 0) {
       std::swap(x1, x2);
       std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
     }
-    return raster_detail::StepLine(y1, x1, dy, dx, std::max<long long>(y1, 0),
-                                   std::min<long long>(y2, kLastY), kLastX, kScreenWidth, 1, plot);
+    return raster_detail::StepAlong(x1, y1, x2, y2, kLastX, kLastY, 1, kScreenWidth, plot);
   }
+  if (dy < 0) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  return raster_detail::StepAlong(y1, x1, y2, x2, kLastY, kLastX, kScreenWidth, 1, plot);
 }
 
 }  // namespace gyro
