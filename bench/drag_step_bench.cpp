@@ -1,8 +1,9 @@
 // One drag step: SetPosition of a free point, which hides it with its descendants, stores the
 // new position and shows them again, recomputing their geometry on the way. Measured for
-// figures of every kind and definition built on a few free points, and for the chain in
-// which each point is the midpoint of the two before it (the figure where recomputing every
-// path to an ancestor grows exponentially).
+// figures of every kind and definition built on a few free points, up to 10,000 objects, and
+// for the chain in which each point is the midpoint of the two before it (the figure where
+// recomputing every path to an ancestor grows exponentially). Points carry the one-letter
+// names the program gives them, so their labels cost what they cost there.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

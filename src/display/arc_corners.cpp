@@ -15,7 +15,7 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 // cos and sin of the 2-degree step.
 constexpr double kStepCos = 0.9993908270190958;
 constexpr double kStepSin = 0.03489949670250097;
-// Beyond this the direct computation also clamps, so only it decides.
+// Far out the direct computation decides, as it clamps to the 16-bit range.
 constexpr double kFastPixelLimit = 30000;
 // Adding and taking away 1.5 * 2^52 rounds a double below 2^51 to an integer.
 constexpr double kRoundingShift = 0x1.8p52;
@@ -42,10 +42,13 @@ int ArcInnerAngleCount(Real& a, Real& b) {
   if (b - a > Real(360)) b = a + Real(360);
   // The rounded angles a + 2k never decrease with k, so those below b are k = 1 to the count:
   // estimate it in double, then settle it with the real type's own sums.
-  const double span = static_cast<double>(b) - static_cast<double>(a);
-  int count = std::clamp(static_cast<int>(std::ceil(span / 2)) - 1, 0, 180);
+  const double estimate = std::ceil((static_cast<double>(b) - static_cast<double>(a)) / 2) - 1;
+  // Not clamped as an int: angles beyond double's range give no estimate at all.
+  int count = estimate > 180 ? 180 : (estimate >= 0 ? static_cast<int>(estimate) : 0);
   while (count > 0 && !(a + Real(2 * count) < b)) --count;
-  while (a + Real(2 * (count + 1)) < b) ++count;
+  // At most 180: b is at most a + 360 rounded, and a + 362 rounds to no less (the bound
+  // also keeps the corners within their array).
+  while (count < 180 && a + Real(2 * (count + 1)) < b) ++count;
   return count;
 }
 
