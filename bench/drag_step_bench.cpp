@@ -133,7 +133,8 @@ class Figure {
           break;
         case 2:
           if ((a = pick(points)) && (b = pick(points)))
-            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::Midpoint, Name()));
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::Midpoint,
+                                Name()));
           break;
         case 3:
           if ((a = pick(lines)) && (b = pick(lines)))
@@ -142,7 +143,8 @@ class Figure {
           break;
         case 4:
           if ((a = pick(points)) && (b = pick(lines)))
-            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::FootOfPerp, Name()));
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::FootOfPerp,
+                                Name()));
           break;
         case 5:
           if ((a = pick(points)) && (b = pick(lines)))

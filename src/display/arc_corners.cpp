@@ -87,10 +87,12 @@ void ArcCorners::ComputeInDouble() {
   const double radiusY = -static_cast<double>(r_) * scaleY;
   const double largestAngle = std::max(Magnitude(a_), Magnitude(b_)) * kRadiansPerDegree;
   const double radiusTerm = Magnitude(r_) * (largestAngle + 4);
-  const double marginX = kRelativeMargin * std::fabs(scaleX) *
-                         (Magnitude(cx_) + radiusTerm + Magnitude(window.xmin) + Magnitude(window.xmax));
-  const double marginY = kRelativeMargin * std::fabs(scaleY) *
-                         (Magnitude(cy_) + radiusTerm + Magnitude(window.ymin) + Magnitude(window.ymax));
+  const double marginX =
+      kRelativeMargin * std::fabs(scaleX) *
+      (Magnitude(cx_) + radiusTerm + Magnitude(window.xmin) + Magnitude(window.xmax));
+  const double marginY =
+      kRelativeMargin * std::fabs(scaleY) *
+      (Magnitude(cy_) + radiusTerm + Magnitude(window.ymin) + Magnitude(window.ymax));
   // Not "<": a margin without a value (a window without one) also goes the direct way.
   if (!(marginX < kDirectMargin && marginY < kDirectMargin)) {
     for (int i = 0; i < count_; ++i) corners_[i] = Direct(i);
@@ -108,10 +110,10 @@ void ArcCorners::ComputeInDouble() {
     const double pixelY = originY + radiusY * s;
     const double roundedX = (pixelX + kRoundingShift) - kRoundingShift;
     const double roundedY = (pixelY + kRoundingShift) - kRoundingShift;
-    const bool sureX = std::fabs(pixelX) <= kFastPixelLimit &&
-                       std::fabs(pixelX - roundedX) < 0.5 - marginX;
-    const bool sureY = std::fabs(pixelY) <= kFastPixelLimit &&
-                       std::fabs(pixelY - roundedY) < 0.5 - marginY;
+    const bool sureX =
+        std::fabs(pixelX) <= kFastPixelLimit && std::fabs(pixelX - roundedX) < 0.5 - marginX;
+    const bool sureY =
+        std::fabs(pixelY) <= kFastPixelLimit && std::fabs(pixelY - roundedY) < 0.5 - marginY;
     if (sureX && sureY) {
       corners_[i] = {static_cast<int>(roundedX), static_cast<int>(roundedY), true};
     } else {

@@ -16,8 +16,6 @@ bool ValidFont(Font font) {
   return index >= static_cast<int>(Font::Small) && index <= static_cast<int>(Font::SansSerif);
 }
 
-// The heavy cross-hatch: diagonals two pixels wide in both directions, repeating every eight
-// pixels on the screen's own grid, so that neighbouring fills line up.
 // Plots for the rasteriser, which hands them back with their state: one colour set, with a
 // record of whether any value changed, or one colour flipped in.
 struct CopyPlot {
@@ -40,6 +38,8 @@ struct FlipPlot {
   }
 };
 
+// The heavy cross-hatch: diagonals two pixels wide in both directions, repeating every eight
+// pixels on the screen's own grid, so that neighbouring fills line up.
 bool HatchPixel(int x, int y) {
   return (x + y) % 8 < 2 || (x - y + 8 * kScreenHeight) % 8 < 2;
 }
@@ -186,8 +186,9 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
     CopyColour([&](CopyPlot plot) { return RasterLine(x1, y1, x2, y2, plot); });
     return;
   }
-  const FlipPlot done = RasterLine(
-      x1, y1, x2, y2, FlipPlot{screen_.WritablePixels().data(), static_cast<std::uint8_t>(colour_)});
+  const FlipPlot done = RasterLine(x1, y1, x2, y2,
+                                   FlipPlot{screen_.WritablePixels().data(),
+                                            static_cast<std::uint8_t>(colour_)});
   if (done.colour != 0 && done.any) screen_.MarkChanged();
 }
 

@@ -35,8 +35,8 @@ void AddMirrored(long long cx, long long cy, long long x, long long y, PixelList
 // The offsets t in [0, last] for which centre + t or centre - t lies in [0, screenLast]: the
 // only offsets whose pixels can be on the screen.
 OffsetRanges VisibleOffsets(long long centre, long long screenLast, long long last) {
-  return raster_detail::ClipAndMerge({{{-centre, screenLast - centre}, {centre - screenLast, centre}}},
-                                     2, last);
+  return raster_detail::ClipAndMerge(
+      {{{-centre, screenLast - centre}, {centre - screenLast, centre}}}, 2, last);
 }
 
 void AddRow(long long y, long long x1, long long x2, PixelList& out) {

@@ -143,7 +143,9 @@ Plot RasterCircle(int cx, int cy, int radius, Plot plot) {
   constexpr long long kLastY = kScreenHeight - 1;
   const long long r2 = static_cast<long long>(radius) * radius;
   auto put = [&plot](long long x, long long y) {
-    if (x >= 0 && x <= kLastX && y >= 0 && y <= kLastY) plot(static_cast<int>(y * kScreenWidth + x));
+    if (x >= 0 && x <= kLastX && y >= 0 && y <= kLastY) {
+      plot(static_cast<int>(y * kScreenWidth + x));
+    }
   };
   // An offset x places pixels in the columns cx +- x and in the rows cy +- x; only offsets that
   // reach the screen are visited.

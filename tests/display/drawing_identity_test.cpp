@@ -19,7 +19,8 @@ class DrawingIdentityTest : public DisplayTest {
     DisplayTest::SetUp();
     DrawDisk(display);
     for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) canvas.screen.Set(x, y, platform.framebuffer.Get(x, y));
+      for (int x = 0; x < kScreenWidth; ++x)
+        canvas.screen.Set(x, y, platform.framebuffer.Get(x, y));
     }
   }
 
@@ -67,8 +68,8 @@ class DrawingIdentityTest : public DisplayTest {
       }
     }
     if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << firstX
-                                         << ", " << firstY << ")";
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
   }
 
   // A point of the disk at a random angle, its distance from the centre drawn from [low, high).
@@ -156,8 +157,8 @@ R Neighbour(R v, bool up) {
   if constexpr (std::is_same_v<R, Real6>) {
     return up ? v.NextUp() : v.NextDown();
   } else {
-    return std::nextafter(v, up ? std::numeric_limits<R>::infinity()
-                                : -std::numeric_limits<R>::infinity());
+    return std::nextafter(
+        v, up ? std::numeric_limits<R>::infinity() : -std::numeric_limits<R>::infinity());
   }
 }
 

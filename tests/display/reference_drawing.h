@@ -103,9 +103,11 @@ class Canvas {
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) screen.Set(x + dx, y + dy, 8);
     }
-    const auto partner = static_cast<std::uint8_t>(centreColour < 8 ? centreColour + 8 : centreColour - 8);
+    const auto partner =
+        static_cast<std::uint8_t>(centreColour < 8 ? centreColour + 8 : centreColour - 8);
     screen.Set(x, y, static_cast<std::uint8_t>(centreColour));
-    for (auto [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}}) screen.Set(x + dx, y + dy, partner);
+    for (auto [dx, dy] : {std::pair{0, -1}, {1, 0}, {0, 1}, {-1, 0}})
+      screen.Set(x + dx, y + dy, partner);
   }
 
   // Text at its top-left corner, always copying.

@@ -67,7 +67,9 @@ struct Family {
 std::vector<Family> Families() {
   return {
       {"any magnitudes",
-       [](Operands& o) { return std::pair{o.Value(-128, 126), o.Value(-128, 126)}; }},
+       [](Operands& o) {
+         return std::pair{o.Value(-128, 126), o.Value(-128, 126)};
+       }},
       {"overlapping magnitudes (sums that cancel)",
        [](Operands& o) {
          const int e = o.Integer(-80, 80);
@@ -135,7 +137,8 @@ void ExpectAllOperationsExact(Real6 a, Real6 b) {
   ASSERT_TRUE(SameValue(Bits(a + b), reference::Sum(x, y))) << std::hexfloat << x << " + " << y;
   ASSERT_TRUE(SameValue(Bits(a - b), reference::Sum(x, -y))) << std::hexfloat << x << " - " << y;
   ASSERT_TRUE(SameValue(Bits(a * b), reference::Product(x, y))) << std::hexfloat << x << " * " << y;
-  ASSERT_TRUE(SameValue(Bits(a / b), reference::Quotient(x, y))) << std::hexfloat << x << " / " << y;
+  ASSERT_TRUE(SameValue(Bits(a / b), reference::Quotient(x, y)))
+      << std::hexfloat << x << " / " << y;
   ASSERT_TRUE(SameValue(Bits(Sqrt(a)), reference::SquareRoot(x))) << std::hexfloat << "sqrt " << x;
 }
 
@@ -155,9 +158,17 @@ TEST(Real6Exactness, EdgeValuesWithEachOtherAndWithRandomOperands) {
   const Real6 smallest = Real6::Smallest();
   const Real6 infinity = largest * 2;
   const Real6 nan = Real6(0) / 0;
-  std::vector<Real6> edges = {0,       1,       3,        smallest,          smallest.NextUp(),
-                              largest, largest.NextDown(), infinity, nan,
-                              FromReference(std::ldexp(1.0L, -64)), FromReference(0.75L),
+  std::vector<Real6> edges = {0,
+                              1,
+                              3,
+                              smallest,
+                              smallest.NextUp(),
+                              largest,
+                              largest.NextDown(),
+                              infinity,
+                              nan,
+                              FromReference(std::ldexp(1.0L, -64)),
+                              FromReference(0.75L),
                               FromReference(1 - std::ldexp(1.0L, -40))};
   for (std::size_t i = 0, n = edges.size(); i < n; ++i) edges.push_back(-edges[i]);
   Operands operands(12);
@@ -205,7 +216,8 @@ TEST(Real6Exactness, NeighboursAreTheExactOnes) {
   for (Real6 x : values) {
     ASSERT_TRUE(SameValue(Bits(x.NextUp()), reference::NextUp(Bits(x)))) << x;
     ASSERT_TRUE(SameValue(Bits((-x).NextUp()), reference::NextUp(-Bits(x)))) << x;
-    ASSERT_TRUE(SameValue(Bits(x.NextDown()), reference::Unsigned(-reference::NextUp(-Bits(x))))) << x;
+    ASSERT_TRUE(SameValue(Bits(x.NextDown()), reference::Unsigned(-reference::NextUp(-Bits(x)))))
+        << x;
   }
 }
 

@@ -91,8 +91,7 @@ inline double Sum(double a, double b) {
   const auto other = static_cast<__int128>(y.significand);
   const __int128 total = (x.negative ? -aligned : aligned) + (y.negative ? -other : other);
   const bool negative = total < 0;
-  return RoundMagnitude(negative, static_cast<Wide>(negative ? -total : total), y.exponent,
-                        false);
+  return RoundMagnitude(negative, static_cast<Wide>(negative ? -total : total), y.exponent, false);
 }
 
 inline double Product(double a, double b) {
@@ -145,7 +144,6 @@ inline double SquareRoot(double a) {
   const Wide root = IntegerSquareRoot(radicand, remainder);
   return RoundMagnitude(false, root, (x.exponent - 80) / 2, remainder != 0);
 }
-
 
 // Rounds an extended value to the nearest 6-byte value, in one step.
 inline double Round(long double v) {

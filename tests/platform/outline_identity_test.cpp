@@ -36,9 +36,12 @@ class OutlineIdentityTest : public ::testing::Test, public GraphicsFixture {
 
   int Coordinate(int range) {
     switch (range) {
-      case 0: return std::uniform_int_distribution<int>(-60, 700)(random);
-      case 1: return std::uniform_int_distribution<int>(-40000, 40000)(random);
-      default: return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(random);
+      case 0:
+        return std::uniform_int_distribution<int>(-60, 700)(random);
+      case 1:
+        return std::uniform_int_distribution<int>(-40000, 40000)(random);
+      default:
+        return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(random);
     }
   }
 
@@ -71,7 +74,8 @@ TEST_F(OutlineIdentityTest, LinesAndCirclesMatchThePlainRasterisation) {
         reference::CirclePixels(x, y, radius, pixels);
       }
       Plot(pixels, colour, exclusiveOr);
-      ASSERT_EQ(screen.pixels(), expected.pixels()) << "shape " << i << " exclusive-or " << exclusiveOr;
+      ASSERT_EQ(screen.pixels(), expected.pixels())
+          << "shape " << i << " exclusive-or " << exclusiveOr;
     }
   }
 }

@@ -53,7 +53,7 @@ inline long long IntegerSquareRoot(long long n) {  // n >= 0, below 2^62
 // The values of an offset t in [0, last] for which centre + t or centre - t lies in
 // [0, screenLast]: the only offsets whose pixels can be on the screen.
 inline std::vector<Range> VisibleOffsets(long long centre, long long screenLast, long long last,
-                                  std::vector<Range> ranges = {}) {
+                                         std::vector<Range> ranges = {}) {
   ranges.push_back({-centre, screenLast - centre});
   ranges.push_back({centre - screenLast, centre});
   std::vector<Range> kept;
