@@ -27,7 +27,7 @@ fi
 jobs=$(nproc)
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
   cmake --build "$dir" --parallel "$jobs"
 }
 
@@ -42,7 +42,7 @@ case "$mode" in
     # -O1 with line tables only: the reports keep their files and lines, and the second build
     # costs a third less compile time on a small machine.
     build build-sanitize -DGYRO_SANITIZE=ON -DGYRO_BENCHMARKS=OFF \
-      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+      "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1"
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     echo "== tests =="
