@@ -3,6 +3,7 @@
 // bisectors, and the Euclidean shape of a geodesic segment for drawing.
 #include "hypmath/generators.h"
 #include "hypmath/hyperbolic_measures.h"
+#include "hypmath/line_through_points.h"
 
 namespace gyro {
 
@@ -24,6 +25,85 @@ BasicCMatrix<R> MidpointGenerator(const BasicCMatrix<R>& p, const BasicCMatrix<R
 template <class R>
 BasicCMatrix<R> PerpBisectorGenerator(const BasicCMatrix<R>& p, const BasicCMatrix<R>& q) {
   return MatSub(NormalizePointGenerator(p), NormalizePointGenerator(q));
+}
+
+// The constructions on two points below know the determinant of their generator from the
+// positions, through 1 - |p|^2, 1 - |q|^2 and 1 - conj(p) q: with N the normalised generators,
+// det(N_p + N_q) = 2 + 2 cosh d = 4 |1 - conj(p) q|^2 / ((1 - |p|^2)(1 - |q|^2)),
+// det(N_p - N_q) = 2 - 2 cosh d = -4 |p - q|^2 / ((1 - |p|^2)(1 - |q|^2)),
+// Taken from the entries instead, these determinants cancel down to noise far from the
+// centre (the entries grow like 1/(1 - |p|^2) while the determinants stay of the size of
+// cosh d), which moved midpoints and bisectors of points at radius 14 by 0.03 and more.
+
+// The hyperbolic midpoint of two points of the disk.
+template <class R>
+BasicExtComplex<R> MidpointOf(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  const R kp = OneMinusModSq(p);
+  const R kq = OneMinusModSq(q);
+  if (!(kp > R(0)) || !(kq > R(0))) return ComplexUndefined<R>();
+  const R determinant = R(4) * (CModSq(OneMinusConjProduct(p, q)) / kp) / kq;
+  return GeneratorPointOfDeterminant(
+      MatAdd(NormalizedPointGenerator(p), NormalizedPointGenerator(q)), determinant);
+}
+
+// The perpendicular bisector of two points of the disk: ends and carrying circle.
+template <class R>
+LineCircleResult<R> PerpBisectorOf(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  const R kp = OneMinusModSq(p);
+  const R kq = OneMinusModSq(q);
+  if (!(kp > R(0)) || !(kq > R(0))) {
+    return {ComplexUndefined<R>(), ComplexUndefined<R>(), ComplexUndefined<R>()};
+  }
+  const R excess = R(4) * (CModSq(CSub(p, q)) / kp) / kq;
+  return LineCircleOfExcess(
+      MatSub(NormalizedPointGenerator(p), NormalizedPointGenerator(q)), excess);
+}
+
+// The line generator of the line with ideal ends e1 and e2, scaled to determinant -1:
+// [PG(e1), PG(e2)] has determinant -16 |e1 - e2|^4.
+template <class R>
+BasicCMatrix<R> NormalizedLineThroughEnds(BasicExtComplex<R> e1, BasicExtComplex<R> e2) {
+  const R scale = R(4) * CModSq(CSub(e1, e2));
+  if (!(scale > R(0))) return NoMatrix<R>();
+  return MatScale(R(1) / scale, BracketOfPointGenerators(e1, e2));
+}
+
+// The point where the lines with ends (a, b) and (c, d) meet, or undefined. With N1, N2 the
+// normalised generators, det [N1, N2] = 4 (1 - cos^2 phi), phi the angle between them, and
+// cos phi = (X^2 - Y^2) / P^2 for X = |a - c||b - d|, Y = |a - d||b - c|, P = |a - b||c - d|:
+// taken from the ends, which keep their digits near the rim, where the entries of the
+// bracket cancel.
+template <class R>
+BasicExtComplex<R> IntersectionOfLines(BasicExtComplex<R> a, BasicExtComplex<R> b,
+                                       BasicExtComplex<R> c, BasicExtComplex<R> d) {
+  const R x = EuclidDistance(a, c) * EuclidDistance(b, d);
+  const R y = EuclidDistance(a, d) * EuclidDistance(b, c);
+  const R p = EuclidDistance(a, b) * EuclidDistance(c, d);
+  const R p2 = p * p;
+  const R determinant =
+      R(4) * ((p2 - x * x + y * y) / p2) * ((p2 + x * x - y * y) / p2);
+  if (!(determinant > R(0))) return ComplexUndefined<R>();
+  return GeneratorPointOfDeterminant(
+      Bracket(NormalizedLineThroughEnds(a, b), NormalizedLineThroughEnds(c, d)), determinant);
+}
+
+// The foot of the perpendicular from z to the line with ends e1 and e2: the fixed point of
+// [N, [N, PG(z)]], whose determinant 16 (1 - |z|^2)^2 cosh^2 delta is taken from the
+// distance delta of z to the line: seen from z the ends are f1 and f2, and
+// cosh delta = 2 / |f1 - f2|.
+template <class R>
+BasicExtComplex<R> FootOfPerpendicular(BasicExtComplex<R> z, BasicExtComplex<R> e1,
+                                       BasicExtComplex<R> e2) {
+  const R k = OneMinusModSq(z);
+  if (!(k > R(0))) return ComplexUndefined<R>();
+  const BasicExtComplex<R> f1 = CDiv(CSub(e1, z), OneMinusConjProduct(z, e1));
+  const BasicExtComplex<R> f2 = CDiv(CSub(e2, z), OneMinusConjProduct(z, e2));
+  const R chord = EuclidDistance(f1, f2);
+  if (!(chord > R(0))) return ComplexUndefined<R>();
+  const R determinant = R(16) * k * k * (R(2) / chord) * (R(2) / chord);
+  const BasicCMatrix<R> line = NormalizedLineThroughEnds(e1, e2);
+  return GeneratorPointOfDeterminant(Bracket(line, Bracket(line, PointGenerator(z))),
+                                     determinant);
 }
 
 template <class R>
