@@ -30,7 +30,7 @@ BasicCMatrix<R> PerpBisectorGenerator(const BasicCMatrix<R>& p, const BasicCMatr
 // The constructions on two points below know the determinant of their generator from the
 // positions, through 1 - |p|^2, 1 - |q|^2 and 1 - conj(p) q: with N the normalised generators,
 // det(N_p + N_q) = 2 + 2 cosh d = 4 |1 - conj(p) q|^2 / ((1 - |p|^2)(1 - |q|^2)),
-// det(N_p - N_q) = 2 - 2 cosh d = -4 |p - q|^2 / ((1 - |p|^2)(1 - |q|^2)),
+// det(N_p - N_q) = 2 - 2 cosh d = -4 |p - q|^2 / ((1 - |p|^2)(1 - |q|^2)).
 // Taken from the entries instead, these determinants cancel down to noise far from the
 // centre (the entries grow like 1/(1 - |p|^2) while the determinants stay of the size of
 // cosh d), which moved midpoints and bisectors of points at radius 14 by 0.03 and more.
