@@ -41,7 +41,7 @@ bool IsLine(const CMatrix& generator) { return ReOf(MatDet(generator)) < Real(0)
 // The line generator of a line object: the bracket of its two ends' generators.
 std::optional<CMatrix> LineGeneratorOf(const ConstructionObject* object) {
   const LineGeometryValues line = LineGeometry(object);
-  if (!IsFinite(line.End1) || !IsFinite(line.End2)) return std::nullopt;
+  if (!HasEnds(line)) return std::nullopt;
   return BracketOfPointGenerators(line.End1, line.End2);
 }
 
