@@ -68,14 +68,21 @@ BasicCMatrix<R> NormalizedLineThroughEnds(BasicExtComplex<R> e1, BasicExtComplex
   return MatScale(R(1) / scale, BracketOfPointGenerators(e1, e2));
 }
 
-// The point where the lines with ends (a, b) and (c, d) meet, or undefined. With N1, N2 the
-// normalised generators, det [N1, N2] = 4 (1 - cos^2 phi), phi the angle between them, and
-// cos phi = (X^2 - Y^2) / P^2 for X = |a - c||b - d|, Y = |a - d||b - c|, P = |a - b||c - d|:
-// taken from the ends, which keep their digits near the rim, where the entries of the
-// bracket cancel.
+// The point where the lines with ends (a, b) and (c, d) meet, computed with the centre of
+// the disk where o is: the ends moved by the disk translation taking o to 0, the point moved
+// back. With N1, N2 the normalised generators, det [N1, N2] = 4 (1 - cos^2 phi), phi the angle
+// between the lines, and cos phi = (X^2 - Y^2) / P^2 for X = |a - c||b - d|,
+// Y = |a - d||b - c|, P = |a - b||c - d|, taken from the ends. Undefined when they do not
+// meet.
 template <class R>
-BasicExtComplex<R> IntersectionOfLines(BasicExtComplex<R> a, BasicExtComplex<R> b,
-                                       BasicExtComplex<R> c, BasicExtComplex<R> d) {
+BasicExtComplex<R> IntersectionSeenFrom(BasicExtComplex<R> o, BasicExtComplex<R> a,
+                                        BasicExtComplex<R> b, BasicExtComplex<R> c,
+                                        BasicExtComplex<R> d) {
+  const BasicExtComplex<R> away = CScale(-1, o);
+  a = TranslateFromCentre(away, a);
+  b = TranslateFromCentre(away, b);
+  c = TranslateFromCentre(away, c);
+  d = TranslateFromCentre(away, d);
   const R x = EuclidDistance(a, c) * EuclidDistance(b, d);
   const R y = EuclidDistance(a, d) * EuclidDistance(b, c);
   const R p = EuclidDistance(a, b) * EuclidDistance(c, d);
@@ -83,27 +90,53 @@ BasicExtComplex<R> IntersectionOfLines(BasicExtComplex<R> a, BasicExtComplex<R> 
   const R determinant =
       R(4) * ((p2 - x * x + y * y) / p2) * ((p2 + x * x - y * y) / p2);
   if (!(determinant > R(0))) return ComplexUndefined<R>();
-  return GeneratorPointOfDeterminant(
-      Bracket(NormalizedLineThroughEnds(a, b), NormalizedLineThroughEnds(c, d)), determinant);
+  return TranslateFromCentre(
+      o, GeneratorPointOfDeterminant(
+             Bracket(NormalizedLineThroughEnds(a, b), NormalizedLineThroughEnds(c, d)),
+             determinant));
 }
 
-// The foot of the perpendicular from z to the line with ends e1 and e2: the fixed point of
-// [N, [N, PG(z)]], whose determinant 16 (1 - |z|^2)^2 cosh^2 delta is taken from the
-// distance delta of z to the line: seen from z the ends are f1 and f2, and
-// cosh delta = 2 / |f1 - f2|.
+// The point of the line with ends e1 and e2 nearest the centre of the disk.
+template <class R>
+BasicExtComplex<R> NearestToCentre(BasicExtComplex<R> e1, BasicExtComplex<R> e2) {
+  return CScale(R(1) / (R(2) + EuclidDistance(e1, e2)), CAdd(e1, e2));
+}
+
+// The point where the lines with ends (a, b) and (c, d) meet, or undefined. Seen from the
+// centre of the disk, lines that meet far out are a few units in the last place wide and
+// their brackets cancel; so the meeting point is first sought seen from the point of the
+// shorter line nearest the centre, then again seen from where it was found, each time nearer
+// the middle of the view.
+template <class R>
+BasicExtComplex<R> IntersectionOfLines(BasicExtComplex<R> a, BasicExtComplex<R> b,
+                                       BasicExtComplex<R> c, BasicExtComplex<R> d) {
+  const BasicExtComplex<R> start = CModSq(CSub(a, b)) < CModSq(CSub(c, d))
+                                       ? NearestToCentre(a, b)
+                                       : NearestToCentre(c, d);
+  if (!IsFinite(start) || !(OneMinusModSq(start) > R(0))) return ComplexUndefined<R>();
+  BasicExtComplex<R> meet = IntersectionSeenFrom(start, a, b, c, d);
+  for (int view = 0; view < 3; ++view) {
+    if (!IsFinite(meet) || !(OneMinusModSq(meet) > R(0))) break;
+    const BasicExtComplex<R> again = IntersectionSeenFrom(meet, a, b, c, d);
+    if (!IsFinite(again) || !(OneMinusModSq(again) > R(0))) break;
+    meet = again;
+  }
+  return meet;
+}
+
+// The foot of the perpendicular from z to the line with ends e1 and e2. Seen from z (moved to
+// the centre) the ends are f1 and f2 and the foot is the line's point nearest the centre,
+// (f1 + f2) / (2 + |f1 - f2|); moved back, it is as good as z and the ends near it.
 template <class R>
 BasicExtComplex<R> FootOfPerpendicular(BasicExtComplex<R> z, BasicExtComplex<R> e1,
                                        BasicExtComplex<R> e2) {
-  const R k = OneMinusModSq(z);
-  if (!(k > R(0))) return ComplexUndefined<R>();
-  const BasicExtComplex<R> f1 = CDiv(CSub(e1, z), OneMinusConjProduct(z, e1));
-  const BasicExtComplex<R> f2 = CDiv(CSub(e2, z), OneMinusConjProduct(z, e2));
-  const R chord = EuclidDistance(f1, f2);
-  if (!(chord > R(0))) return ComplexUndefined<R>();
-  const R determinant = R(16) * k * k * (R(2) / chord) * (R(2) / chord);
-  const BasicCMatrix<R> line = NormalizedLineThroughEnds(e1, e2);
-  return GeneratorPointOfDeterminant(Bracket(line, Bracket(line, PointGenerator(z))),
-                                     determinant);
+  if (!(OneMinusModSq(z) > R(0))) return ComplexUndefined<R>();
+  const BasicExtComplex<R> away = CScale(-1, z);
+  const BasicExtComplex<R> f1 = TranslateFromCentre(away, e1);
+  const BasicExtComplex<R> f2 = TranslateFromCentre(away, e2);
+  const BasicExtComplex<R> nearest =
+      CScale(R(1) / (R(2) + EuclidDistance(f1, f2)), CAdd(f1, f2));
+  return TranslateFromCentre(z, nearest);
 }
 
 template <class R>

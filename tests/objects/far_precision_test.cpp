@@ -31,25 +31,6 @@ std::vector<double> Radii() {
 #endif
 }
 
-// How far out each construction is held to the goal. Beyond these radii the lines through
-// two points on one radius (their far end is fixed only to ulp / (1 - |p|^2) in direction)
-// still spoil the intersection with them and the foot of a perpendicular on them, and
-// reflections of points within a few ulp of the rim; the README lists them as open.
-double VerifiedUpTo(const std::string& construction) {
-#if defined(GYROGRAPH_REAL_X87)
-  if (construction == "intersection of lines" || construction == "foot of perpendicular") {
-    return 22;
-  }
-  if (construction == "reflection") return 30;
-  if (construction == "perpendicular bisector") return 38;
-#else
-  if (construction == "intersection of lines" || construction == "foot of perpendicular") {
-    return 14;
-  }
-#endif
-  return 1000;
-}
-
 struct Pair {
   const char* what;
   double r1, theta1, r2, theta2;  // r2 < 0: the radius of the row
@@ -120,14 +101,11 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
       const std::string where = std::string(pair.what) + " at R = " + std::to_string(row);
 
       auto check = [&](const std::string& construction, bool defined, Q error) {
-        const bool held = row <= VerifiedUpTo(construction);
-        EXPECT_TRUE(defined || !held) << construction << ", " << where << ": undefined";
+        EXPECT_TRUE(defined) << construction << ", " << where << ": undefined";
         if (!defined) return;
         const long double e = static_cast<long double>(error);
-        if (held) {
-          EXPECT_LE(e, 10 * floor) << construction << ", " << where << ": " << e << " against "
-                                   << floor;
-        }
+        EXPECT_LE(e, 10 * floor) << construction << ", " << where << ": " << e << " against "
+                                 << floor;
         auto same = [&](const Measured& m) {
           return m.construction == construction && m.radius == row;
         };
@@ -164,7 +142,7 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
       LineSegObject* segment = Segment(a, b);
       const LineGeometryValues bisector = LineGeometry(LineOf(Definition::PerpBisector, {segment}));
       check("perpendicular bisector", definedLine(bisector),
-            definedLine(bisector) ? quad::Distance(quad::Reflect(ends(bisector), qp), qq) : 0);
+            definedLine(bisector) ? quad::PerpendicularDefect(ends(bisector), midpoint, qq) : 0);
 
       PointObject* meet = PointOf(Definition::IntersectOfLines,
                                   {through, LineOf(Definition::PerpBisector, {segment})});
@@ -178,7 +156,13 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
 
       PointObject* mirrored = At(z);
       mirrored->Transform(ReflectionIn(p, q));
-      check("reflection", true, pointError(Position(mirrored), quad::Reflect(line, qz)));
+      // The image keeps its distances to both points and lies across the line from z: the
+      // midpoint of the two is on the line.
+      const QC image = quad::ToQuad(Position(mirrored));
+      check("reflection", true,
+            fabsq(quad::Distance(image, qp) - quad::Distance(qz, qp)) +
+                fabsq(quad::Distance(image, qq) - quad::Distance(qz, qq)) +
+                quad::DistanceToLine(quad::Midpoint(qz, image), line));
 
       // Two circles of equal radius 0.6 d + 0.3 about the two points always cross.
       const double r = static_cast<double>(0.6L * static_cast<long double>(distance) + 0.3L);

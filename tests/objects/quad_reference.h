@@ -53,12 +53,15 @@ struct Ends {
   QC first, second;
 };
 
-// Ends of the line through p and q: the diameter through q seen from p, moved back.
-inline Ends LineThrough(QC p, QC q) {
+// The end of the line from p through q that lies beyond p: seen from p the line is the
+// diameter through q's image w, and the end is -w/|w| moved back. Taken from the far point
+// instead, that end would lose the square of 1 - |p|^2 even in quadruple precision.
+inline QC EndBeyond(QC p, QC q) {
   const QC w = Translate(-p, q);
-  const QC u = (1 / Mod(w)) * w;
-  return {Translate(p, -u), Translate(p, u)};
+  return Translate(p, (-1 / Mod(w)) * w);
 }
+
+inline Ends LineThrough(QC p, QC q) { return {EndBeyond(p, q), EndBeyond(q, p)}; }
 
 // The distance from z to the line with ideal ends a and b: seen from z the ends are f and g,
 // and with sin t = |f - g|/2, cos t = |f + g|/2, sinh^2(d/2) = cos^2 t / (2 sin t (1 + sin t)).
@@ -68,6 +71,16 @@ inline Q DistanceToLine(QC z, Ends line) {
   const Q s = Mod(f - g) / 2;
   const Q c = Mod(f + g) / 2;
   return 2 * asinhq(sqrtq(c * c / (2 * s * (1 + s))));
+}
+
+// How far the line is from being the perpendicular of the line through p at p itself towards
+// q: its distance from p plus the sine of its angle away from the perpendicular there.
+inline Q PerpendicularDefect(Ends line, QC p, QC q) {
+  const QC f1 = Translate(-p, line.first);
+  const QC f2 = Translate(-p, line.second);
+  const QC w = Translate(-p, q);
+  const QC chord = f2 - f1;
+  return DistanceToLine(p, line) + fabsq((chord * Conj(w)).re) / (Mod(chord) * Mod(w));
 }
 
 // The reflection in the line with ideal ends a and b.
