@@ -27,9 +27,6 @@ inline QC operator/(QC a, QC b) { return (1 / ModSq(b)) * (a * Conj(b)); }
 inline QC ToQuad(ExtComplex z) {
   return {static_cast<long double>(ReOf(z)), static_cast<long double>(ImOf(z))};
 }
-inline ExtComplex FromQuad(QC z) {
-  return MakeComplex(Real(static_cast<long double>(z.re)), Real(static_cast<long double>(z.im)));
-}
 
 inline Q OneMinusModSq(QC z) { return 1 - ModSq(z); }
 inline QC One() { return {1, 0}; }
@@ -81,14 +78,6 @@ inline Q PerpendicularDefect(Ends line, QC p, QC q) {
   const QC w = Translate(-p, q);
   const QC chord = f2 - f1;
   return DistanceToLine(p, line) + fabsq((chord * Conj(w)).re) / (Mod(chord) * Mod(w));
-}
-
-// The reflection in the line with ideal ends a and b.
-inline QC Reflect(Ends line, QC z) {
-  const QC a = line.first;
-  const QC b = line.second;
-  const QC two = {2, 0};
-  return (two * a * b * Conj(z) - (a + b)) / ((a + b) * Conj(z) - two);
 }
 
 }  // namespace gyro::quad
