@@ -66,7 +66,7 @@ class GroupTest : public FigureTest {
   }
 
   // Every point's and ideal point's place, by name.
-  std::map<std::string, Complex> Places() { return PlacesByName(shell->objectList); }
+  PlaceMap Places() { return PlacesByName(shell->objectList); }
   // Highlighting a point redraws it with what is built on it, over whatever else lies
   // there, so that the picture would depend on where the pointer passed.
   void WithoutHoverHighlighting() { shell->objectCheck = nullptr; }

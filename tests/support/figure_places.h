@@ -18,8 +18,10 @@ namespace gyro {
 // last place of the build's real type.
 inline constexpr long double kPlaceTolerance = std::is_same_v<Real, long double> ? 1e-14L : 1e-8L;
 
-inline std::map<std::string, std::complex<long double>> PlacesByName(const ObjectList& objects) {
-  std::map<std::string, std::complex<long double>> places;
+using PlaceMap = std::map<std::string, std::complex<long double>>;
+
+inline PlaceMap PlacesByName(const ObjectList& objects) {
+  PlaceMap places;
   ObjectList walk = objects;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
     const ConstructionObject* object = ListCurrent(walk);
@@ -34,8 +36,7 @@ inline std::map<std::string, std::complex<long double>> PlacesByName(const Objec
 
 // Each place of `now` is the image of the same name's place in `before`.
 template <class Map>
-void ExpectMapped(const std::map<std::string, std::complex<long double>>& before,
-                  const std::map<std::string, std::complex<long double>>& now, Map map,
+void ExpectMapped(const PlaceMap& before, const PlaceMap& now, Map map,
                   long double tolerance = kPlaceTolerance) {
   ASSERT_EQ(before.size(), now.size());
   for (const auto& [name, z] : before) {
