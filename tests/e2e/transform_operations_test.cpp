@@ -63,7 +63,7 @@ TEST_F(TransformRunTest, TranslationsTakeOOntoEAlongTheirLineAndBack) {
   Then(Choose(kTransformations, 2) + Stretch(o, e));
   Check([&] {
     ExpectMapped(instant, Places(), Unmoved());
-    EXPECT_EQ(backend->SleptMilliseconds(), 35 * 20);
+    EXPECT_EQ(backend->SleptMilliseconds(), 35 * 20) << "35 steps of 20 ms";
   });
   EXPECT_EQ(Run(), 0);
 }
