@@ -64,38 +64,38 @@ TEST_F(EveryConstructionItemTest, TheFigureHoldsEveryObjectAsItWasMade) {
     using K = ObjectKind;
     using D = Definition;
     const Made expected[] = {
-        {"a", K::Point, D::Coordinate, {}},                 // 0
-        {"b", K::Point, D::Coordinate, {}},                 // 1
-        {"c", K::Point, D::Coordinate, {}},                 // 2
-        {"d", K::Point, D::Coordinate, {}},                 // 3
-        {"e", K::Point, D::Coordinate, {}},                 // 4, by polar coordinates
-        {"f", K::Point, D::Midpoint, {0, 3}},               // 5
-        {"G", K::IdealPoint, D::Coordinate, {}},            // 6, renamed from g
-        {"h", K::IdealPoint, D::Coordinate, {}},            // 7, by angle
-        {"ab", K::LineSeg, D::TwoPoints, {0, 1}},           // 8
-        {"ac", K::Line, D::TwoPoints, {0, 2}},              // 9
-        {"bd", K::Line, D::TwoPoints, {1, 3}},              // 10
-        {"gh", K::Line, D::TwoPoints, {6, 7}},              // 11, named before the renaming
-        {"acbd", K::Line, D::CommonPerp, {9, 10}},          // 12
-        {"ab", K::Line, D::PerpBisector, {8}},              // 13
-        {"ghacbd", K::Line, D::AngBisectorPlus, {11, 12}},  // 14, B kept both
-        {"ghacbd", K::Line, D::AngBisectorMinus, {11, 12}}, // 15
-        {"eac", K::Line, D::DropPerp, {4, 9}},              // 16
-        {"hab", K::Line, D::DropPerp, {7, 8}},              // 17, to the segment
-        {"ebd", K::Line, D::AsymParallel1, {4, 10}},        // 18, the one clicked
-        {"bCIRC", K::Circle, D::FixedRadius, {1}},          // 19, pulled
-        {"dCIRC", K::Circle, D::FixedRadius, {3}},          // 20, typed
-        {"feCIRC", K::Circle, D::Center_PointOnCirc, {5, 4}},  // 21
-        {"i", K::Point, D::Midpoint, {0, 1}},               // 22, of the segment
-        {"X", K::Point, D::IntersectOfLines, {11, 12}},     // 23, renamed from j
-        {"k", K::Point, D::CircIntersectPlus, {19, 20}},    // 24, B kept both
-        {"l", K::Point, D::CircIntersectMinus, {19, 20}},   // 25
-        {"m", K::Point, D::CircIntersectPlus, {20, 21}},    // 26, the one clicked; n went back
-        {"n", K::Point, D::FootOfPerp, {2, 11}},            // 27
-        {"hc", K::Ray, D::VertexAndIdealPoint, {7, 2}},     // 28
-        {"ed", K::Ray, D::VertexAndOtherPoint, {4, 3}},     // 29
-        {"g", K::IdealPoint, D::EndPoint1ofLine, {10}},     // 30, g free again after renaming
-        {"j", K::IdealPoint, D::EndPoint2ofLine, {10}},     // 31, j free again after renaming
+        {"a", K::Point, D::Coordinate, {}},                      // 0
+        {"b", K::Point, D::Coordinate, {}},                      // 1
+        {"c", K::Point, D::Coordinate, {}},                      // 2
+        {"d", K::Point, D::Coordinate, {}},                      // 3
+        {"e", K::Point, D::Coordinate, {}},                      // 4, by polar coordinates
+        {"f", K::Point, D::Midpoint, {0, 3}},                    // 5
+        {"G", K::IdealPoint, D::Coordinate, {}},                 // 6, renamed from g
+        {"h", K::IdealPoint, D::Coordinate, {}},                 // 7, by angle
+        {"ab", K::LineSeg, D::TwoPoints, {0, 1}},                // 8
+        {"ac", K::Line, D::TwoPoints, {0, 2}},                   // 9
+        {"bd", K::Line, D::TwoPoints, {1, 3}},                   // 10
+        {"gh", K::Line, D::TwoPoints, {6, 7}},                   // 11, named before the renaming
+        {"acbd", K::Line, D::CommonPerp, {9, 10}},               // 12
+        {"ab", K::Line, D::PerpBisector, {8}},                   // 13
+        {"ghacbd", K::Line, D::AngBisectorPlus, {11, 12}},       // 14, B kept both
+        {"ghacbd", K::Line, D::AngBisectorMinus, {11, 12}},      // 15
+        {"eac", K::Line, D::DropPerp, {4, 9}},                   // 16
+        {"hab", K::Line, D::DropPerp, {7, 8}},                   // 17, to the segment
+        {"ebd", K::Line, D::AsymParallel1, {4, 10}},             // 18, the one clicked
+        {"bCIRC", K::Circle, D::FixedRadius, {1}},               // 19, pulled
+        {"dCIRC", K::Circle, D::FixedRadius, {3}},               // 20, typed
+        {"feCIRC", K::Circle, D::Center_PointOnCirc, {5, 4}},    // 21
+        {"i", K::Point, D::Midpoint, {0, 1}},                    // 22, of the segment
+        {"X", K::Point, D::IntersectOfLines, {11, 12}},          // 23, renamed from j
+        {"k", K::Point, D::CircIntersectPlus, {19, 20}},         // 24, B kept both
+        {"l", K::Point, D::CircIntersectMinus, {19, 20}},        // 25
+        {"m", K::Point, D::CircIntersectPlus, {20, 21}},         // 26, the one clicked; n went back
+        {"n", K::Point, D::FootOfPerp, {2, 11}},                 // 27
+        {"hc", K::Ray, D::VertexAndIdealPoint, {7, 2}},          // 28
+        {"ed", K::Ray, D::VertexAndOtherPoint, {4, 3}},          // 29
+        {"g", K::IdealPoint, D::EndPoint1ofLine, {10}},          // 30, g free again after renaming
+        {"j", K::IdealPoint, D::EndPoint2ofLine, {10}},          // 31, j free again after renaming
     };
     ASSERT_EQ(made.size(), std::size(expected));
     for (std::size_t i = 0; i < made.size(); ++i) {
