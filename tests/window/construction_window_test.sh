@@ -22,12 +22,7 @@ expect() { # DESCRIPTION CONDITION...: waits for the condition; a failure ends t
 }
 
 # The menus' boxes and the world window, from the same program on the scripted backend.
-printf 'wait 10\nkey Space\nwait 300\n' >"$WORK/layout.txt"
-(cd "$WORK" && "$replay" --trace layout.trace layout.txt >/dev/null) || fail "layout run"
-item_at() { # MENU ITEM → a point well inside the box
-  awk -v m="$1" -v i="$2" '$1 == "menu" && $2 == m && $3 == i {
-    printf "%d %d\n", $4 + 60, ($5 + $7) / 2; exit }' "$WORK/layout.trace"
-}
+write_layout_trace "$replay" || fail "layout run"
 menu_fill() { # MENU → the colour just inside its title box
   local frame
   frame=$(awk -v m="$1" '$1 == "menu" && $2 == m && $3 == 0 { print $4 + 2, $5 + 2; exit }' \

@@ -23,13 +23,11 @@ step() { # DESCRIPTION CONDITION...: waits for the condition; a failure ends the
 }
 
 # Where the boxes are: the trace of the same program on the scripted backend.
-printf 'wait 10\nkey Space\nwait 300\n' >"$WORK/layout.txt"
-(cd "$WORK" && "$replay" --trace layout.trace layout.txt >/dev/null) || fail "layout run"
+write_layout_trace "$replay" || fail "layout run"
 box() { # MENU ITEM → the box's frame "X1 Y1 X2 Y2"
   awk -v m="$1" -v i="$2" '$1 == "menu" && $2 == m && $3 == i { print $4, $5, $6, $7; exit }' \
     "$WORK/layout.trace"
 }
-centre_of() { box "$1" "$2" | awk '{ printf "%d %d\n", $1 + 60, ($2 + $4) / 2 }'; }
 fill_of() { # MENU ITEM → the colour just inside the box's frame
   local frame
   frame=$(box "$1" "$2")
@@ -56,14 +54,14 @@ echo "$colours" | grep -qx '#00AA00' && echo "$colours" | grep -qx '#555555' ||
 lines_menu_shown() { [ "$(fill_of 3 0)" = "#FF5555" ]; }
 main_menu_shown() { [ "$(fill_of 0 0)" = "#00AA00" ]; }
 quit_menu_shown() { [ "$(fill_of 10 0)" = "#FF5555" ]; }
-click_at $(centre_of 0 3)
+click_at $(item_at 0 3)
 step "\"Lines\" opens LINE DRAWING OPERATIONS" lines_menu_shown
 move_to 300 400
 press q
 step "Q leaves the group" main_menu_shown
 press q
 step "Q opens the quit question" quit_menu_shown
-click_at $(centre_of 10 1)
+click_at $(item_at 10 1)
 
 thanks_page_shown() {
   [ "$(pixel 5 470)" = "#000000" ] && region_colours 100 60 540 120 | grep -qx '#FF5555'

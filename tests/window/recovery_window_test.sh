@@ -16,12 +16,7 @@ cd "$WORK" || exit 1
 cp "$drawing" FIGURE.GYR
 fail() { echo "FAIL: $*"; exit 1; }
 
-printf 'wait 10\nkey Space\nwait 300\n' >layout.txt
-"$replay" --trace layout.trace layout.txt >/dev/null || fail "layout run"
-centre_of() { # MENU ITEM → a point inside the box
-  awk -v m="$1" -v i="$2" '$1 == "menu" && $2 == m && $3 == i {
-    printf "%d %d\n", $4 + 60, ($5 + $7) / 2; exit }' layout.trace
-}
+write_layout_trace "$replay" || fail "layout run"
 figure_shown() { # its yellow points on the disk
   region_colours 0 0 460 479 | grep -qx '#FFFF55'
 }
@@ -33,9 +28,9 @@ wait_for title_shown || fail "the title page is shown"
 move_to 300 400
 press space
 wait_for working_screen_shown || fail "the working screen follows the title page"
-click_at $(centre_of 0 9)
+click_at $(item_at 0 9)
 sleep 0.5
-click_at $(centre_of 9 2)
+click_at $(item_at 9 2)
 sleep 0.5
 xdotool type figure
 sleep 0.3

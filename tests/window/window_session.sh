@@ -86,3 +86,15 @@ press() { xdotool key "$1"; }
 
 title_shown() { [ "$(pixel 600 150)" = "#555555" ]; }
 working_screen_shown() { [ "$(pixel 5 470)" = "#0000AA" ] && [ "$(pixel 234 300)" = "#000000" ]; }
+
+# The menus' boxes as the program lays them out: the trace of the same program on the
+# scripted backend (REPLAY, the replay tool), kept in $WORK/layout.trace.
+write_layout_trace() {
+  printf 'wait 10\nkey Space\nwait 300\n' >"$WORK/layout.txt"
+  (cd "$WORK" && "$1" --trace layout.trace layout.txt >/dev/null)
+}
+
+item_at() { # MENU ITEM → a point well inside the box
+  awk -v m="$1" -v i="$2" '$1 == "menu" && $2 == m && $3 == i {
+    printf "%d %d\n", $4 + 60, ($5 + $7) / 2; exit }' "$WORK/layout.trace"
+}
