@@ -24,11 +24,12 @@ OperationGroups AllOperationGroups() {
 
 }  // namespace
 
-int RunGyrographProgram(Platform& platform) {
+int RunGyrographProgram(Platform& platform, const ProgramStart& start) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
   shell->showObjectInfo = ShowObjectInfo;
+  shell->showTitlePage = start.showTitlePage;
   int exitCode = 0;
   bool stoppedFromOutside = false;
   std::string runTimeError;
