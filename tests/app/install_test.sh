@@ -5,17 +5,11 @@
 # extension in either case and by the header line), the manual page formats cleanly and the
 # fonts' acknowledgement is installed.
 # Usage: install_test.sh BUILD-DIR PREFIX
-set -u
-build=$1
+build=$(realpath "$1")
 prefix=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../support/script_checks.sh"
+work=$WORK
 root=$work/root
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 DESTDIR=$root cmake --install "$build" >"$work/install.log" 2>&1 || {
   cat "$work/install.log"
@@ -81,8 +75,4 @@ MANWIDTH=80 man -l "$manual/gyrograph.1" 2>/dev/null | grep -q -- '--export OUT'
 grep -q 'A. V. Hershey' "$installed/share/doc/gyrograph/hershey-fonts.txt" ||
   fail "the fonts' acknowledgement is not installed"
 
-if [ "$failures" -eq 0 ]; then
-  echo "install: all checks passed"
-  exit 0
-fi
-exit 1
+finish install
