@@ -59,7 +59,7 @@ class ExportTest : public FigureTest {
     PointObject* d = Free(Z(-0.2, -0.1), "D");
     PointObject* e = Free(Z(0.5, 0), "E");
     PointObject* f = Free(Z(-0.3, 0), "F");
-    Free(Z(-0.97, 0.05), "LEFTMOST");
+    Free(Z(-0.97, 0.05), "W");
     IdealPointObject* p = FreeIdeal(120, "P");
     LineOf(Definition::TwoPoints, {a, b});
     LineOf(Definition::TwoPoints, {e, f});  // a diameter

@@ -26,7 +26,7 @@ TEST_F(ExportTest, ThePngIsTheFramedScreenWithEachPixelAScaleSquare) {
   ASSERT_TRUE(Export(PictureFormat::Png, 3, out).written);
   const RgbImage picture = ReadPng(out);
   const PictureFrame frame = FigureFrame(platform->framebuffer, kBlue);
-  // The disk (x 7 to 461, y 23 to 477) with its margin, and the name left of the disk.
+  // The disk (x 7 to 461, y 23 to 477) with its margin, and W, written from x 0.
   EXPECT_EQ(frame.left, 0);
   EXPECT_EQ(frame.top, 23 - kPictureMargin);
   EXPECT_EQ(frame.left + frame.width - 1, 461 + kPictureMargin);
