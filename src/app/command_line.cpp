@@ -18,7 +18,8 @@ std::string Lower(std::string_view text) {
 std::optional<PictureFormat> FormatOf(std::string_view path) {
   const std::string lower = Lower(path);
   auto endsWith = [&lower](std::string_view end) {
-    return lower.size() > end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0;
+    return lower.size() > end.size() &&
+           lower.compare(lower.size() - end.size(), end.size(), end) == 0;
   };
   if (endsWith(".png")) return PictureFormat::Png;
   if (endsWith(".svg")) return PictureFormat::Svg;
@@ -104,9 +105,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText(std::string_view program) {
   const std::string name(program);
-  return "usage: " + name + " [--no-title] [DRAWING]\n" +
-         "       " + name + " --export OUT.png|OUT.svg [--scale N] DRAWING\n" +
-         "       " + name + " --help | --version\n";
+  return "usage: " + name + " [--no-title] [DRAWING]\n" + "       " + name +
+         " --export OUT.png|OUT.svg [--scale N] DRAWING\n" + "       " + name +
+         " --help | --version\n";
 }
 
 std::string HelpText(std::string_view program) {

@@ -18,8 +18,7 @@ int RunCommandLine(int argc, char** argv,
       std::cout << HelpText(kProgramName);
       return 0;
     case CommandAction::Version:
-      std::cout << kProgramName << " " << kProgramVersion << " (" << kRealTypeDescription
-                << ")\n";
+      std::cout << kProgramName << " " << kProgramVersion << " (" << kRealTypeDescription << ")\n";
       return 0;
     case CommandAction::Mistake:
       std::cerr << kProgramName << ": " << line.problem << "\n" << UsageText(kProgramName);

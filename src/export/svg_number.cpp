@@ -8,7 +8,8 @@ namespace gyro {
 std::string SvgNumber(double value, int digits) {
   if (!std::isfinite(value)) return "0";
   char text[400];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
+  const auto result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
   if (result.ec != std::errc()) return "0";
   std::string number(text, result.ptr);
   if (number.find('.') != std::string::npos) {

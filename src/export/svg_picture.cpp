@@ -82,14 +82,17 @@ class SvgFigureWriter {
     std::string svg =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-        " version=\"1.1\" width=\"" + width + "\" height=\"" + height + "\" viewBox=\"0 0 " +
-        width + " " + height + "\" xml:space=\"preserve\">\n"
+        " version=\"1.1\" width=\"" +
+        width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+        "\" xml:space=\"preserve\">\n"
         "<title>Gyrograph drawing</title>\n"
-        "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + Hex(kBlue) + "\"/>\n"
-        "<g transform=\"matrix(" + SvgNumber(unit, kPixelDigits) + " 0 0 " +
-        SvgNumber(-unit, kPixelDigits) + " " + SvgNumber(dx, kPixelDigits) + " " +
-        SvgNumber(dy, kPixelDigits) + ")\" fill=\"none\" stroke-width=\"" +
-        Number(pixel_) + "\" font-family=\"sans-serif\">\n";
+        "<rect width=\"" +
+        width + "\" height=\"" + height + "\" fill=\"" + Hex(kBlue) +
+        "\"/>\n"
+        "<g transform=\"matrix(" +
+        SvgNumber(unit, kPixelDigits) + " 0 0 " + SvgNumber(-unit, kPixelDigits) + " " +
+        SvgNumber(dx, kPixelDigits) + " " + SvgNumber(dy, kPixelDigits) +
+        ")\" fill=\"none\" stroke-width=\"" + Number(pixel_) + "\" font-family=\"sans-serif\">\n";
     svg += MarkDefinitions();
     svg += body_;
     svg += "</g>\n</svg>\n";
@@ -106,8 +109,8 @@ class SvgFigureWriter {
   // point: dark grey corners, the four neighbours in the partner colour, the centre.
   std::string MarkDefinitions() const {
     if (markColours_.empty()) return "";
-    const std::string p = Number(pixel_), half = Number(pixel_ / 2), threeHalves = Number(1.5 * pixel_),
-                      three = Number(3 * pixel_);
+    const std::string p = Number(pixel_), half = Number(pixel_ / 2),
+                      threeHalves = Number(1.5 * pixel_), three = Number(3 * pixel_);
     std::string defs = "<defs>\n";
     for (const int colour : markColours_) {
       int partner = colour - 8;
@@ -128,8 +131,8 @@ class SvgFigureWriter {
   void Mark(ExtComplex z, int colour) {
     markColours_.insert(colour);
     body_ += "<use xlink:href=\"#" + MarkId(colour) + "\" x=\"" +
-             Number(static_cast<double>(ReOf(z))) + "\" y=\"" + Number(static_cast<double>(ImOf(z))) +
-             "\"/>\n";
+             Number(static_cast<double>(ReOf(z))) + "\" y=\"" +
+             Number(static_cast<double>(ImOf(z))) + "\"/>\n";
   }
 
   void PointWithName(ExtComplex p, const std::string& name, int colour) {
@@ -143,8 +146,8 @@ class SvgFigureWriter {
       const double y = static_cast<double>(ImOf(p)) + (kLabelRise - labelHeight_) * pixel_;
       body_ += "<text transform=\"matrix(" + Number(pixel_) + " 0 0 -" + Number(pixel_) + " " +
                Number(x) + " " + Number(y) + ")\" font-size=\"" +
-               SvgNumber(labelHeight_ / kCapitalHeight, kPixelDigits) + "\" fill=\"" +
-               Hex(colour) + "\">" + text + "</text>\n";
+               SvgNumber(labelHeight_ / kCapitalHeight, kPixelDigits) + "\" fill=\"" + Hex(colour) +
+               "\">" + text + "</text>\n";
     }
     Mark(p, colour);
   }
@@ -170,8 +173,7 @@ class SvgFigureWriter {
   void Line(const LineGeometryValues& line, int colour) {
     if (!IsFinite(line.End1) || !IsFinite(line.End2)) return;
     if (IsFinite(line.Centre)) {
-      const ExtComplex turn =
-          CDiv(CSub(line.End2, line.Centre), CSub(line.End1, line.Centre));
+      const ExtComplex turn = CDiv(CSub(line.End2, line.Centre), CSub(line.End1, line.Centre));
       Arc(line.End1, line.End2, EuclidDistance(line.End1, line.Centre), CArg(turn) > Real(0),
           colour);
     } else if (IsInfinity(line.Centre)) {

@@ -9,11 +9,21 @@ std::string SvgText(std::string_view cp437) {
   for (const char c : cp437) {
     const auto byte = static_cast<unsigned char>(c);
     switch (byte) {
-      case '&': text += "&amp;"; break;
-      case '<': text += "&lt;"; break;
-      case '>': text += "&gt;"; break;
-      case '"': text += "&quot;"; break;
-      case kThetaByte: text += "\xCE\x98"; break;  // U+0398
+      case '&':
+        text += "&amp;";
+        break;
+      case '<':
+        text += "&lt;";
+        break;
+      case '>':
+        text += "&gt;";
+        break;
+      case '"':
+        text += "&quot;";
+        break;
+      case kThetaByte:
+        text += "\xCE\x98";  // U+0398
+        break;
       default:
         if (byte >= 32 && byte < 127) text += c;
     }

@@ -41,8 +41,8 @@ std::vector<unsigned char> EncodePng(const RgbImage& image) {
   // The first call measures, the second writes.
   if (png_image_write_to_memory(&header, nullptr, &size, 0, image.bytes.data(), 0, nullptr) != 0) {
     file.resize(size);
-    if (png_image_write_to_memory(&header, file.data(), &size, 0, image.bytes.data(), 0,
-                                  nullptr) == 0) {
+    if (png_image_write_to_memory(&header, file.data(), &size, 0, image.bytes.data(), 0, nullptr) ==
+        0) {
       file.clear();
     } else {
       file.resize(size);

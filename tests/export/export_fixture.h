@@ -41,8 +41,9 @@ class ExportTest : public FigureTest {
     StartIdle();
     ShowEmptyDisk(display());
     folder = std::filesystem::temp_directory_path() /
-             ("gyro_export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-              "_" + std::to_string(::getpid()));
+             ("gyro_export_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+              std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

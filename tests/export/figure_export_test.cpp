@@ -66,15 +66,16 @@ TEST_F(ExportTest, AnExistingFileIsReplacedWholeOrLeftAsItWas) {
 // A colour as rsvg-convert leaves it, within what antialiasing shifts it by.
 bool Close(std::uint32_t a, std::uint32_t b) {
   for (int shift : {0, 8, 16}) {
-    const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    const int difference =
+        static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
     if (std::abs(difference) > 64) return false;
   }
   return true;
 }
 
 struct Agreement {
-  long geometry = 0;  // pixels of the PNG drawn by the figure (not background, not disk)
-  long samePlace = 0;  // of them, with that colour at the same place in the rendered SVG
+  long geometry = 0;        // pixels of the PNG drawn by the figure (not background, not disk)
+  long samePlace = 0;       // of them, with that colour at the same place in the rendered SVG
   long withinOnePixel = 0;  // ... or within one screen pixel of it
   double Share(long count) const { return geometry > 0 ? double(count) / double(geometry) : 0; }
 };
@@ -114,7 +115,9 @@ TEST_F(ExportTest, TheSvgRenderedAgreesWithThePngOnTheDrawnGeometry) {
   ASSERT_TRUE(Export(PictureFormat::Png, kScale, png).written);
   ASSERT_TRUE(Export(PictureFormat::Svg, kScale, svg).written);
   ASSERT_EQ(RunCommand("xmllint --noout " + Quoted(svg)), 0) << "not well-formed XML";
-  ASSERT_EQ(RunCommand("rsvg-convert --background-color=none -o " + Quoted(rendered) + " " + Quoted(svg)), 0);
+  ASSERT_EQ(
+      RunCommand("rsvg-convert --background-color=none -o " + Quoted(rendered) + " " + Quoted(svg)),
+      0);
   const std::string text = FileText(svg);
   EXPECT_NE(text.find(">M&lt;&amp;\xCE\x98</text>"), std::string::npos) << "the escaped name";
 
@@ -128,13 +131,15 @@ TEST_F(ExportTest, TheSvgRenderedAgreesWithThePngOnTheDrawnGeometry) {
   const PictureFrame frame = FigureFrame(platform->framebuffer, kBlue);
   std::vector<bool> names(std::size_t(picture.width) * picture.height, false);
   for (ConstructionObject* object : Objects()) {
-    if (object->GetKind() != ObjectKind::Point && object->GetKind() != ObjectKind::IdealPoint) continue;
+    if (object->GetKind() != ObjectKind::Point && object->GetKind() != ObjectKind::IdealPoint)
+      continue;
     const ExtComplex p = Position(object);
     const int n = static_cast<int>(object->GetName().size());
     for (int y = YOf(p) - 13; y <= YOf(p) - 10 + graphics().TextHeight("A") + 5; ++y) {
       for (int x = XOf(p) - 7 * (n + 1) - 3; x <= XOf(p) - 2; ++x) {
         for (int k = 0; k < kScale * kScale; ++k) {
-          const int px = (x - frame.left) * kScale + k % kScale, py = (y - frame.top) * kScale + k / kScale;
+          const int px = (x - frame.left) * kScale + k % kScale,
+                    py = (y - frame.top) * kScale + k / kScale;
           if (px >= 0 && py >= 0 && px < picture.width && py < picture.height) {
             names[std::size_t(py) * picture.width + px] = true;
           }
@@ -144,11 +149,12 @@ TEST_F(ExportTest, TheSvgRenderedAgreesWithThePngOnTheDrawnGeometry) {
   }
   const Agreement all = Compare(picture, drawn, kScale, {});
   const Agreement geometry = Compare(picture, drawn, kScale, names);
-  std::printf("figure pixels: %ld, same place %.1f %%, within one screen pixel %.1f %%\n"
-              "without the names: %ld, same place %.1f %%, within one screen pixel %.1f %%\n",
-              all.geometry, 100 * all.Share(all.samePlace), 100 * all.Share(all.withinOnePixel),
-              geometry.geometry, 100 * geometry.Share(geometry.samePlace),
-              100 * geometry.Share(geometry.withinOnePixel));
+  std::printf(
+      "figure pixels: %ld, same place %.1f %%, within one screen pixel %.1f %%\n"
+      "without the names: %ld, same place %.1f %%, within one screen pixel %.1f %%\n",
+      all.geometry, 100 * all.Share(all.samePlace), 100 * all.Share(all.withinOnePixel),
+      geometry.geometry, 100 * geometry.Share(geometry.samePlace),
+      100 * geometry.Share(geometry.withinOnePixel));
   EXPECT_GT(geometry.geometry, 5000);
   EXPECT_GE(geometry.Share(geometry.withinOnePixel), 0.99);
 }
