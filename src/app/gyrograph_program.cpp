@@ -25,11 +25,17 @@ OperationGroups AllOperationGroups() {
 }  // namespace
 
 int RunGyrographProgram(Platform& platform, const ProgramStart& start) {
+  return RunGyrographProgram(platform, nullptr, start);
+}
+
+int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& shellReady,
+                        const ProgramStart& start) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
   shell->showObjectInfo = ShowObjectInfo;
   shell->showTitlePage = start.showTitlePage;
+  if (shellReady) shellReady(*shell);
   int exitCode = 0;
   bool stoppedFromOutside = false;
   std::string runTimeError;

@@ -1,9 +1,13 @@
 #include "operations/operation_group_loop.h"
 
+#include <algorithm>
+
 #include "display/mouse_layer.h"
+#include "shell/centre_pointer.h"
 #include "shell/key_pending.h"
 #include "shell/polar_readout.h"
 #include "shell/screen_layout.h"
+#include "shell/text_entry.h"
 
 namespace gyro {
 namespace {
@@ -29,6 +33,9 @@ void PollItems(Shell& shell, Menu& menu, const OperationGroupHooks& hooks,
       WaitForLeftButtonUp(display);
       state.activeItem = static_cast<std::int16_t>(i);
       ClearPicks(state.picks);
+      const auto& centred = hooks.centrePointerOnChoosing;
+      if (std::find(centred.begin(), centred.end(), i) != centred.end()) CentrePointer(shell);
+      if (hooks.clearEntryOnChoosing) ClearEntry(shell, state.textBuffer);
       if (hooks.onChoose) hooks.onChoose(shell, state, i);
     }
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/picks.h"
 #include "shell/shell_state.h"
@@ -33,14 +34,28 @@ struct OperationGroupHooks {
   // sends the user back to the menu.
   bool resetCancelledItem = true;
 
+  // Extras on choosing an item, after its picks are cleared and before onChoose: the items
+  // that start with a text entry put the pointer on the centre of the disk (an entry ends
+  // at once while the pointer is outside it), then the entry may be emptied.
+  std::vector<int> centrePointerOnChoosing;
+  bool clearEntryOnChoosing = false;
+
   GroupStep onEntry;                                           // the group's own state
-  std::function<void(Shell&, OperationGroupState&, int)> onChoose;  // extras on choosing
+  std::function<void(Shell&, OperationGroupState&, int)> onChoose;  // further extras
   GroupStep action;  // the active item's action, run once per pass
   GroupStep finish;  // the finish step, run after the action
 };
 
 constexpr const char* kBackToOperationsMessage =
     "Click LEFT on an operation, or RIGHT to move objects";
+
+// To cancel an operation: its picks are dropped, the Esc flag cleared, and the item becomes
+// -1, which the loop turns into 0 with the message above.
+inline void CancelOperation(OperationGroupState& state) {
+  ClearPicks(state.picks);
+  state.activeItem = -1;
+  state.escFlag = false;
+}
 
 // Runs the group with its menu until the user leaves it; then hides the menu, sets
 // ActiveGroup to 0 and waits for the left button to be up.

@@ -21,6 +21,9 @@ constexpr int kEntryRight = 145;
 constexpr int kEntryBottom = 41;
 constexpr int kEntryCharWidth = 7;
 constexpr int kEntryMaxLength = 20;
+// Typed characters may draw wider than their 7 pixels: what the entry draws and erases runs
+// on to here, on the strip's rows, but never onto the disk or its rim.
+constexpr int kEntryAreaRight = kEntryCharWidth * (kEntryMaxLength + 2);
 
 // Menus are this wide and stand this far from the right edge.
 constexpr int kMenuWidth = 165;

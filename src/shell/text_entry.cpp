@@ -1,17 +1,80 @@
 #include "shell/text_entry.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "display/world_window.h"
 #include "shell/key_pending.h"
 #include "shell/screen_layout.h"
 
 namespace gyro {
+namespace {
+
+// The pixels the entry may draw on and erases: the strip's rows from its left edge to
+// kEntryAreaRight, less every pixel within one pixel of the disk's rim or inside it.
+class EntryArea {
+ public:
+  explicit EntryArea(Display& display)
+      : centreX_(ScreenXOf(display, ComplexZero<Real>())),
+        centreY_(ScreenYOf(display, ComplexZero<Real>())),
+        reach_(ScreenLength(display, Real(1)) + 1) {}
+
+  bool Holds(int x, int y) const {
+    if (x < kEntryLeft || x > kEntryAreaRight || y < kEntryTop || y > kEntryBottom) return false;
+    const long dx = x - centreX_, dy = y - centreY_;
+    return dx * dx + dy * dy > static_cast<long>(reach_) * reach_;
+  }
+
+  // Solid blue on every pixel of the area.
+  void Erase(Graphics& graphics) const {
+    graphics.SetFillStyle(FillStyle::Solid, kBlue);
+    for (int y = kEntryTop; y <= kEntryBottom; ++y) {
+      int right = kEntryLeft - 1;
+      while (right < kEntryAreaRight && Holds(right + 1, y)) ++right;
+      if (right >= kEntryLeft) graphics.Bar(kEntryLeft, y, right, y);
+    }
+  }
+
+  // One character with its cell's top left corner at (x, kEntryTop); whatever the glyph draws
+  // outside the area is undone, so the erase removes all of it and the rim stays whole.
+  void Write(Graphics& graphics, int x, char c) const {
+    const std::string text(1, c);
+    const int w = graphics.TextWidth(text) + kEntryCharWidth;
+    const int h = graphics.TextHeight(text) + kEntryCharWidth;
+    const int left = std::max(0, x - 2 * w), right = std::min(graphics.MaxX(), x + 3 * w);
+    const int top = std::max(0, kEntryTop - 2 * h);
+    const int bottom = std::min(graphics.MaxY(), kEntryBottom + 2 * h);
+    std::vector<int> before;
+    for (int py = top; py <= bottom; ++py) {
+      for (int px = left; px <= right; ++px) before.push_back(graphics.GetPixel(px, py));
+    }
+    graphics.WriteText(x, kEntryTop, text);
+    auto old = before.begin();
+    for (int py = top; py <= bottom; ++py) {
+      for (int px = left; px <= right; ++px, ++old) {
+        if (!Holds(px, py) && graphics.GetPixel(px, py) != *old) graphics.PutPixel(px, py, *old);
+      }
+    }
+  }
+
+ private:
+  int centreX_;
+  int centreY_;
+  int reach_;
+};
+
+int CharacterX(std::size_t index) {
+  return kEntryCharWidth * static_cast<int>(index) + kEntryCharWidth;
+}
+
+}  // namespace
 
 int EnterText(Shell& shell, std::string& buffer) {
   Graphics& graphics = shell.graphics();
   Keyboard& keyboard = shell.platform().keyboard;
+  const EntryArea area(shell.display);
   graphics.SetFillStyle(FillStyle::Solid, kBlue);
   graphics.SetColour(kWhite);
-  int x = kEntryCharWidth * static_cast<int>(buffer.size()) + kEntryCharWidth;
   while (true) {
     while (!keyboard.KeyWaiting()) {
       if (!PointerInDisk(shell.display)) return kPointerLeftDisk;
@@ -25,14 +88,15 @@ int EnterText(Shell& shell, std::string& buffer) {
     if (key == kKeyEsc) return kEndedWithEsc;
     if (key == kKeyBackspace) {
       if (!buffer.empty()) {
-        x -= kEntryCharWidth;
         buffer.pop_back();
-        graphics.Bar(x, kEntryTop, x + kEntryCharWidth, kEntryBottom - 1);
+        // Glyphs may reach into their neighbours' cells: the rest is written again on a
+        // cleared area rather than leaving parts of the removed one or cutting the others.
+        area.Erase(graphics);
+        for (std::size_t i = 0; i < buffer.size(); ++i) area.Write(graphics, CharacterX(i), buffer[i]);
       }
     } else if (static_cast<int>(buffer.size()) < kEntryMaxLength) {
+      area.Write(graphics, CharacterX(buffer.size()), static_cast<char>(key));
       buffer.push_back(static_cast<char>(key));
-      graphics.WriteText(x, kEntryTop, std::string(1, static_cast<char>(key)));
-      x += kEntryCharWidth;
     }
   }
 }
@@ -43,10 +107,8 @@ void ClearEntry(Shell& shell, std::string& buffer) {
 }
 
 void ClearEntryStrip(Shell& shell) {
-  Graphics& graphics = shell.graphics();
-  graphics.SetFillStyle(FillStyle::Solid, kBlue);
-  graphics.Bar(kEntryLeft, kEntryTop, kEntryRight, kEntryBottom);
-  graphics.SetColour(kWhite);
+  EntryArea(shell.display).Erase(shell.graphics());
+  shell.graphics().SetColour(kWhite);
 }
 
 }  // namespace gyro

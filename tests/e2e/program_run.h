@@ -33,6 +33,8 @@ class MenuLayout {
     ShowWorkingScreen(shell_);
   }
   const TextBox& Box(int menu, int item) const { return shell_.menus[menu].boxes[item]; }
+  // The working screen's display, with the program's world window.
+  const Display& display() const { return shell_.display; }
   // "X Y" of a point well inside the box, for move and click.
   std::string At(int menu, int item) const {
     const TextBox& box = Box(menu, item);
@@ -66,7 +68,7 @@ class ProgramTest : public ::testing::Test {
     });
   }
   int Run() {
-    const int code = RunGyrographProgram(*platform);
+    const int code = RunGyrographProgram(*platform, [this](Shell& s) { programShell = &s; });
     EXPECT_EQ(checksRun, checksExpected) << "the program ended before every check";
     return code;
   }
@@ -109,6 +111,7 @@ class ProgramTest : public ::testing::Test {
   std::unique_ptr<Platform> platform;
   int checksExpected = 0;
   int checksRun = 0;
+  Shell* programShell = nullptr;  // the running program's record, for checks during the run
 };
 
 }  // namespace gyro

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
+#include "../shell/figure_fixture.h"
 #include "operations/operation_groups.h"
 #include "shell/screen_layout.h"
 
 namespace gyro {
 namespace {
 
-class OperationGroupLoopTest : public ShellTest {
+class OperationGroupLoopTest : public FigureTest {
  protected:
   // Fill of a box, just inside its frame: back when drawn normally, fore when inverse.
   int FillOf(const TextBox& box) const { return Pixel(box.x - 3, box.y + 2); }
@@ -62,7 +62,8 @@ TEST_F(OperationGroupLoopTest, EveryGroupRunsItsMenuUntilQ) {
       EXPECT_EQ(FillOf(menu.boxes[1]), c.firstItemActive ? kLightred : kDarkgray);
       EXPECT_EQ(FillOf(menu.boxes[10]), kDarkgray);
     });
-    backend->Append("key q\nwait 50");
+    // Off the disk: plotting an ideal point with the mouse keeps control until then.
+    backend->Append("move 620 420\nkey q\nwait 50");
     RunGroup(c.group, c.procedure);
     ExpectGroupLeft(c.group);
     EXPECT_TRUE(checked);
@@ -99,6 +100,62 @@ TEST_F(OperationGroupLoopTest, AChosenItemBecomesActiveAndKeepsItsHighlightedLoo
     EXPECT_EQ(chosen, std::vector<int>{3});
     ExpectGroupLeft(1);
     EXPECT_TRUE(checked);
+  }
+}
+
+// Choosing an item, even the active one again, drops its picks; the items that start with a
+// text entry get the pointer on the centre of the disk; the entry is emptied where the group
+// asks for it.
+TEST_F(OperationGroupLoopTest, ChoosingAnItemClearsThePicksAndDoesTheGroupsExtras) {
+  struct Case {
+    int item;
+    bool clearEntry;
+    bool centred;
+  };
+  for (const Case c : {Case{2, true, true}, Case{3, true, false}, Case{3, false, false}}) {
+    SCOPED_TRACE(c.item);
+    Start("wait 10");
+    ConstructionObject* point = Free(Z(0.1, 0.2), "a");
+    backend->Append("move " + PointAtItem(1, c.item) + "\ndown left\nwait 10");
+    struct Seen {
+      bool picksEmpty;
+      std::string text;
+      int x, y;
+      int stripFill;
+    };
+    std::vector<Seen> seen;
+    OperationGroupHooks hooks;
+    hooks.centrePointerOnChoosing = {2, 8};
+    hooks.clearEntryOnChoosing = c.clearEntry;
+    bool filled = false;
+    hooks.action = [&](Shell& s, OperationGroupState& state) {
+      if (!filled) {  // as an operation under way leaves them
+        filled = true;
+        state.picks[0] = state.picks[kPickSlotCount - 1] = point;
+        state.textBuffer = "AB";
+        graphics().SetFillStyle(FillStyle::Solid, kWhite);
+        graphics().Bar(kEntryLeft + 7, kEntryTop + 1, kEntryLeft + 20, kEntryBottom - 1);
+      }
+      if (state.activeItem == c.item && seen.empty()) {
+        const bool empty = std::all_of(state.picks.begin(), state.picks.end(),
+                                       [](const ConstructionObject* o) { return o == nullptr; });
+        seen.push_back({empty, state.textBuffer, PointerX(s.display), PointerY(s.display),
+                        Pixel(kEntryLeft + 10, kEntryTop + 5)});
+        state.exitFlag = true;
+      }
+    };
+    shell->ActiveGroup = 1;
+    // The button is released only now: the item is chosen on release.
+    backend->Append("up left\nwait 10");
+    RunOperationGroup(*shell, shell->menus[1], hooks);
+    ASSERT_FALSE(seen.empty());
+    const Seen& first = seen.front();
+    EXPECT_TRUE(first.picksEmpty);
+    EXPECT_EQ(first.text, c.clearEntry ? "" : "AB");
+    EXPECT_EQ(first.stripFill, c.clearEntry ? kBlue : kWhite);
+    const std::string at = PointAtItem(1, c.item);
+    EXPECT_EQ(std::to_string(first.x) + " " + std::to_string(first.y),
+              c.centred ? "234 250" : at);
   }
 }
 

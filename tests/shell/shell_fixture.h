@@ -23,13 +23,14 @@ namespace gyro {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void Start(std::string_view script) {
+  // The fonts, when given, must outlive the test.
+  void Start(std::string_view script, const FontSet& fonts = EmbeddedFonts()) {
     shell.reset();
     platform.reset();
     backend.reset();
     trace.lines.clear();
     backend = std::make_unique<ScriptedBackend>(script);
-    platform = std::make_unique<Platform>(*backend, textScreen);
+    platform = std::make_unique<Platform>(*backend, textScreen, fonts);
     platform->trace = &trace;
     shell = std::make_unique<Shell>(*platform);
     StartGraphics(*platform);

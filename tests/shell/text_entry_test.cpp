@@ -1,5 +1,7 @@
 #include "shell/text_entry.h"
 
+#include <vector>
+
 #include "shell/screen_layout.h"
 #include "shell_fixture.h"
 
@@ -22,6 +24,7 @@ class TextEntryTest : public ShellTest {
 
 TEST_F(TextEntryTest, KeepsTwentyCharactersAndBackspaceRemovesTheLast) {
   Start("type abcdefghijklmnopqrstuvwxy");
+  const Framebuffer::Pixels before = platform->framebuffer.pixels();
   bool checked = false;
   backend->AppendCheck([&] {
     checked = true;
@@ -38,9 +41,62 @@ TEST_F(TextEntryTest, KeepsTwentyCharactersAndBackspaceRemovesTheLast) {
 
   ClearEntry(*shell, buffer);
   EXPECT_TRUE(buffer.empty());
-  EXPECT_EQ(CountColour(kEntryLeft, kEntryTop, kEntryRight, kEntryBottom, kBlue),
-            (kEntryRight - kEntryLeft + 1) * (kEntryBottom - kEntryTop + 1));
+  EXPECT_TRUE(platform->framebuffer.pixels() == before);
   EXPECT_EQ(graphics().GetColour(), kWhite);
+}
+
+// The Small font with every glyph three times as wide and half as tall again as it is, far
+// past its advance: what the entry draws must still be erased and keep off the disk.
+FontSet WidenedFonts() {
+  FontSet fonts = EmbeddedFonts();
+  for (Glyph& glyph : fonts.fonts[static_cast<int>(Font::Small)].glyphs) {
+    for (GlyphStroke& stroke : glyph.strokes) {
+      for (auto& [x, y] : stroke.points) {
+        x = glyph.left + 3 * (x - glyph.left);
+        y = y * 3 / 2;
+      }
+    }
+  }
+  return fonts;
+}
+
+// Typing twenty characters, then erasing them with ClearEntry or with Backspace, gives back
+// the screen as it was; while they are shown, the disk and its rim are untouched.
+TEST_F(TextEntryTest, ErasingRemovesAllTheEntryDrewAndTheDiskStaysWhole) {
+  std::string printable;
+  for (char c = '!'; c <= '~'; ++c) printable.push_back(c);
+  std::vector<std::string> texts = {"MOQWMOQWMOQWMOQWMOQW", "@&%-+=/<>~@&%-+=/<>~"};
+  for (std::size_t i = 0; i < printable.size(); i += kEntryMaxLength) {
+    texts.push_back(printable.substr(i, kEntryMaxLength));
+  }
+  const FontSet widened = WidenedFonts();
+  for (const FontSet* fonts : {&EmbeddedFonts(), &widened}) {
+    for (const bool backspace : {false, true}) {
+      SCOPED_TRACE(std::string(fonts == &widened ? "widened" : "embedded") +
+                   (backspace ? " Backspace" : " ClearEntry"));
+      Start("wait 1", *fonts);
+      const Framebuffer::Pixels before = platform->framebuffer.pixels();
+      for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::string script = "type " + text + "\n";
+        if (backspace) {
+          for (std::size_t n = 0; n < text.size(); ++n) script += "key Backspace\n";
+        }
+        backend->Append(script + "key Enter");
+        ASSERT_EQ(EnterText(*shell, buffer), kEndedWithEnter);
+        const Framebuffer::Pixels& shown = platform->framebuffer.pixels();
+        int changedOffTheBlue = 0, inked = 0;
+        for (int p = 0; p < kScreenWidth * kScreenHeight; ++p) {
+          if (before[p] != kBlue && shown[p] != before[p]) ++changedOffTheBlue;
+          if (shown[p] == kWhite && before[p] == kBlue) ++inked;
+        }
+        EXPECT_EQ(changedOffTheBlue, 0);
+        EXPECT_EQ(inked > 0, !backspace);
+        ClearEntry(*shell, buffer);
+        EXPECT_TRUE(platform->framebuffer.pixels() == before);
+      }
+    }
+  }
 }
 
 TEST_F(TextEntryTest, EscEndsTheEntryAndBackspaceOnAnEmptyEntryDoesNothing) {

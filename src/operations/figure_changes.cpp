@@ -1,0 +1,30 @@
+#include "operations/figure_changes.h"
+
+#include "objects/object_drawing.h"
+
+namespace gyro {
+
+ObjectList ParentList(std::initializer_list<ConstructionObject*> parents) {
+  ObjectList list;
+  ListInit(list);
+  // Insertion is at the head: the last parent goes in first.
+  for (auto it = parents.end(); it != parents.begin();) ListAdd(*--it, list);
+  return list;
+}
+
+void AddToFigure(Shell& shell, ConstructionObject* object) {
+  Show(object);
+  ListAdd(object, shell.objectList);
+}
+
+void RemoveCandidate(Shell& shell, ConstructionObject*& candidate) {
+  Hide(candidate);
+  const ObjectKind kind = candidate->GetKind();
+  if (kind == ObjectKind::Point || kind == ObjectKind::IdealPoint) {
+    NamePoolRelease(shell.namePool, candidate->GetName());
+  }
+  ForgetRememberedPoint(shell, candidate);
+  DeleteObject(candidate, shell.objectList);
+}
+
+}  // namespace gyro

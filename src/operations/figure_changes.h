@@ -1,0 +1,22 @@
+#pragma once
+// Putting a new object into the figure and taking a rejected candidate out of it, as every
+// construction group does.
+#include <initializer_list>
+
+#include "objects/construction_object.h"
+#include "shell/shell_state.h"
+
+namespace gyro {
+
+// A parents list that holds the objects in the order given, first parent first.
+ObjectList ParentList(std::initializer_list<ConstructionObject*> parents);
+
+// Shows the new object and adds it at the head of the object list, which owns it from then on.
+void AddToFigure(Shell& shell, ConstructionObject* object);
+
+// Hides a candidate that nothing is built from yet and deletes it; a point's name goes back to
+// the pool. The information panel forgets it first, so no distance is measured from it.
+// The reference is cleared.
+void RemoveCandidate(Shell& shell, ConstructionObject*& candidate);
+
+}  // namespace gyro
