@@ -79,20 +79,17 @@ class SvgFigureWriter {
     const double unit = scale_ / pixel_;
     const double dx = scale_ * (-static_cast<double>(window.xmin) / pixel_ - frame_.left + 0.5);
     const double dy = scale_ * (static_cast<double>(window.ymax) / pixel_ - frame_.top + 0.5);
-    std::string svg =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-        " version=\"1.1\" width=\"" +
-        width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-        "\" xml:space=\"preserve\">\n"
-        "<title>Gyrograph drawing</title>\n"
-        "<rect width=\"" +
-        width + "\" height=\"" + height + "\" fill=\"" + Hex(kBlue) +
-        "\"/>\n"
-        "<g transform=\"matrix(" +
-        SvgNumber(unit, kPixelDigits) + " 0 0 " + SvgNumber(-unit, kPixelDigits) + " " +
-        SvgNumber(dx, kPixelDigits) + " " + SvgNumber(dy, kPixelDigits) +
-        ")\" fill=\"none\" stroke-width=\"" + Number(pixel_) + "\" font-family=\"sans-serif\">\n";
+    const std::string size = "width=\"" + width + "\" height=\"" + height + "\"";
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+    svg += "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" " + size;
+    svg += " viewBox=\"0 0 " + width + " " + height + "\" xml:space=\"preserve\">\n";
+    svg += "<title>Gyrograph drawing</title>\n";
+    svg += "<rect " + size + " fill=\"" + Hex(kBlue) + "\"/>\n";
+    svg += "<g transform=\"matrix(" + SvgNumber(unit, kPixelDigits) + " 0 0 " +
+           SvgNumber(-unit, kPixelDigits) + " " + SvgNumber(dx, kPixelDigits) + " " +
+           SvgNumber(dy, kPixelDigits) + ")\"";
+    svg += " fill=\"none\" stroke-width=\"" + Number(pixel_) + "\" font-family=\"sans-serif\">\n";
     svg += MarkDefinitions();
     svg += body_;
     svg += "</g>\n</svg>\n";
