@@ -13,7 +13,7 @@ esac
 packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
           desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin libxml2-utils file
-          man-db)
+          man-db clang libclang-rt-14-dev)  # clang and its libFuzzer runtime: the fuzz step
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -51,5 +51,13 @@ case "$mode" in
     ctest --test-dir build --output-on-failure --parallel "$jobs"
     echo "== tests under the sanitizers =="
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" -LE window
+
+    # The drawing-file reader under libFuzzer (clang, with both sanitizers), about 60 s.
+    echo "== fuzzing the drawing-file reader =="
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DGYRO_FUZZ=ON -DGYRO_WINDOW=OFF -DGYRO_BENCHMARKS=OFF \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" >/dev/null
+    cmake --build build-fuzz --parallel "$jobs" --target drawing_reader_fuzz_r6 drawing_reader_fuzz_x87
+    bash fuzz/run_fuzz.sh build-fuzz 60
     ;;
 esac

@@ -1,16 +1,18 @@
 #include "app/command_line_entry.h"
 
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/program_identity.h"
+#include "export/drawing_export.h"
 
 namespace gyro {
 
 int RunCommandLine(int argc, char** argv,
-                   const std::function<int(const ProgramStart&)>& runInWindow) {
+                   const std::function<int(const ProgramOptions&)>& runInWindow) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine line = ParseCommandLine(arguments);
   switch (line.action) {
@@ -23,16 +25,20 @@ int RunCommandLine(int argc, char** argv,
     case CommandAction::Mistake:
       std::cerr << kProgramName << ": " << line.problem << "\n" << UsageText(kProgramName);
       return 2;
-    case CommandAction::Export:
-      std::cerr << kProgramName << ": drawing files cannot be read by this build yet\n";
-      return 1;
+    case CommandAction::Export: {
+      std::ostringstream problem;
+      const int code =
+          ExportDrawing(line.drawing, line.exportPath, line.format, line.scale, problem);
+      if (!problem.str().empty()) std::cerr << kProgramName << ": " << problem.str();
+      return code;
+    }
     case CommandAction::Run:
       break;
   }
-  ProgramStart start;
-  start.showTitlePage = line.showTitlePage;
-  start.drawing = line.drawing;
-  return runInWindow(start);
+  ProgramOptions options;
+  options.showTitlePage = line.showTitlePage;
+  options.drawing = line.drawing;
+  return runInWindow(options);
 }
 
 }  // namespace gyro

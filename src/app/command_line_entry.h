@@ -9,6 +9,6 @@
 namespace gyro {
 
 int RunCommandLine(int argc, char** argv,
-                   const std::function<int(const ProgramStart&)>& runInWindow);
+                   const std::function<int(const ProgramOptions&)>& runInWindow);
 
 }  // namespace gyro

@@ -1,7 +1,10 @@
 // The window programs gyrograph and gyrograph-x87, with the command line of
 // app/command_line.h.
+#include <cstdlib>
+
 #include "app/command_line_entry.h"
 #include "app/gyrograph_program.h"
+#include "files/recovery_drawing.h"
 #include "platform/platform.h"
 #include "platform/sdl_window_backend.h"
 
@@ -9,10 +12,12 @@ namespace gyro {
 namespace {
 
 // The program catches its own stops and faults, runs the exit action and answers the code.
-int RunInWindow(const ProgramStart& start) {
+int RunInWindow(const ProgramOptions& fromCommandLine) {
   SdlWindowBackend backend;
   Platform platform(backend);
-  return RunGyrographProgram(platform, start);
+  ProgramOptions options = fromCommandLine;
+  options.recoveryFolder = RecoveryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  return RunGyrographProgram(platform, options);
 }
 
 }  // namespace

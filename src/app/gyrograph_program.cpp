@@ -1,41 +1,34 @@
 #include "app/gyrograph_program.h"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
 
+#include "app/drawing_at_start.h"
 #include "display/conversions.h"
+#include "files/file_operations.h"
+#include "files/recovery_drawing.h"
 #include "operations/object_info_panel.h"
 #include "operations/operation_groups.h"
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
 
 namespace gyro {
-namespace {
 
-OperationGroups AllOperationGroups() {
-  OperationGroups groups;
-  groups.procedures = {nullptr,          PointOperations,     IdealPointOperations,
-                       LineOperations,   LineSegOperations,   CircleOperations,
-                       RayOperations,    TransformOperations, DeleteOperations,
-                       FileOperations};
-  return groups;
-}
-
-}  // namespace
-
-int RunGyrographProgram(Platform& platform, const ProgramStart& start) {
-  return RunGyrographProgram(platform, nullptr, start);
-}
-
-int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& shellReady,
-                        const ProgramStart& start) {
+int RunGyrographProgram(Platform& platform, const ProgramOptions& options) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
+  shell->groups.procedures[9] = FileOperations;  // the files layer sits beside operations
   shell->showObjectInfo = ShowObjectInfo;
-  shell->showTitlePage = start.showTitlePage;
-  if (shellReady) shellReady(*shell);
+  shell->showTitlePage = options.showTitlePage;
+  if (!options.drawing.empty()) {
+    shell->atWorkingScreen = [drawing = options.drawing](Shell& s) {
+      LoadDrawingAtStart(s, drawing);
+    };
+  }
+  if (options.shellReady) options.shellReady(*shell);
   int exitCode = 0;
   bool stoppedFromOutside = false;
   std::string runTimeError;
@@ -44,6 +37,9 @@ int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& s
   } catch (const ProgramStop& stop) {
     exitCode = stop.exitCode;
     stoppedFromOutside = stop.stoppedFromOutside;
+    if (stoppedFromOutside && options.recoveryFolder) {
+      SaveRecoveryDrawing(*shell, *options.recoveryFolder, std::chrono::system_clock::now());
+    }
   } catch (const std::exception& error) {
     runTimeError = error.what();
     exitCode = 1;

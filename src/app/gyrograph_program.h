@@ -1,7 +1,9 @@
 #pragma once
 // The whole program, from its entry to its end, on the platform it is given; answers the
 // exit code. The window programs and the replay tools all run this.
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -10,16 +12,19 @@ namespace gyro {
 
 struct Shell;
 
-// What the command line asks of a run.
-struct ProgramStart {
+struct ProgramOptions {
+  // With a recovery folder, a run stopped from outside (the window closed) first saves the
+  // figure there; the replay tools give none, so a script that runs out leaves no file.
+  std::optional<std::filesystem::path> recoveryFolder;
+  // Sees the program's record once the entry has wired it up, before anything runs, so that
+  // tests can look at the figure the user builds.
+  std::function<void(Shell&)> shellReady;
+  // From the command line: whether the run begins with the title page, and the drawing
+  // loaded once the working screen is up (none when empty).
   bool showTitlePage = true;
-  std::string drawing;  // loaded once the working screen is up; none when empty
+  std::string drawing;
 };
 
-int RunGyrographProgram(Platform& platform, const ProgramStart& start = {});
-// As above; shellReady sees the program's record once the entry has wired it up, before
-// anything runs, so that tests can look at the figure the user builds.
-int RunGyrographProgram(Platform& platform, const std::function<void(Shell&)>& shellReady,
-                        const ProgramStart& start = {});
+int RunGyrographProgram(Platform& platform, const ProgramOptions& options = {});
 
 }  // namespace gyro

@@ -6,7 +6,7 @@
 
 #include "display/display.h"
 #include "export/picture_format.h"
-#include "export/replacing_write.h"
+#include "files/replacing_file_write.h"
 #include "objects/object_list.h"
 
 namespace gyro {

@@ -4,11 +4,11 @@
 
 namespace gyro {
 
-ObjectList ParentList(std::initializer_list<ConstructionObject*> parents) {
+ObjectList ParentList(const std::vector<ConstructionObject*>& parents) {
   ObjectList list;
   ListInit(list);
   // Insertion is at the head: the last parent goes in first.
-  for (auto it = parents.end(); it != parents.begin();) ListAdd(*--it, list);
+  for (auto it = parents.rbegin(); it != parents.rend(); ++it) ListAdd(*it, list);
   return list;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Putting a new object into the figure and taking a rejected candidate out of it, as every
 // construction group does.
-#include <initializer_list>
+#include <vector>
 
 #include "objects/construction_object.h"
 #include "shell/shell_state.h"
@@ -9,7 +9,7 @@
 namespace gyro {
 
 // A parents list that holds the objects in the order given, first parent first.
-ObjectList ParentList(std::initializer_list<ConstructionObject*> parents);
+ObjectList ParentList(const std::vector<ConstructionObject*>& parents);
 
 // Shows the new object and adds it at the head of the object list, which owns it from then on.
 void AddToFigure(Shell& shell, ConstructionObject* object);

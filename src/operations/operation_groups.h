@@ -1,8 +1,8 @@
 #pragma once
-// The nine operation groups of the main menu, one source each. A group keeps control until
-// the user leaves it with "EXIT" or Q; each takes the shell record (the object list, the
-// name pool, the message box and the information panel are reached through it) and its
-// own menu.
+// The operation groups 1 to 8 of the main menu, one source each (group 9, the drawing
+// files, is in src/files). A group keeps control until the user leaves it with "EXIT" or Q;
+// each takes the shell record (the object list, the name pool, the message box and the
+// information panel are reached through it) and its own menu.
 #include "display/menu.h"
 #include "shell/shell_state.h"
 
@@ -16,6 +16,9 @@ void CircleOperations(Shell& shell, Menu& menu);      // 5 "CIRCLE DRAWING OPERA
 void RayOperations(Shell& shell, Menu& menu);         // 6 "RAY DRAWING OPERATIONS"
 void TransformOperations(Shell& shell, Menu& menu);   // 7 "TRANSFORMATIONS"
 void DeleteOperations(Shell& shell, Menu& menu);      // 8 "DELETING OPTIONS"
-void FileOperations(Shell& shell, Menu& menu);        // 9 "FILE OPTIONS"
+
+// The groups by main-menu item, as the program entry wires them into the shell; item 9,
+// FILE OPTIONS, belongs to the files layer and is added by the entry.
+OperationGroups AllOperationGroups();
 
 }  // namespace gyro

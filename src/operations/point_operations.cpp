@@ -2,7 +2,9 @@
 #include "display/world_window.h"
 #include "objects/object_drawing.h"
 #include "objects/point_object.h"
+#include "operations/candidate_choice.h"
 #include "operations/figure_changes.h"
+#include "operations/item_picks.h"
 #include "operations/operation_group_loop.h"
 #include "operations/operation_groups.h"
 #include "operations/polar_point.h"
@@ -76,25 +78,6 @@ void PlotWithPolarCoordinates(Shell& shell, OperationGroupState& state, PendingP
   }
 }
 
-// The common reaction to SelectTwo: answers whether both picks are made.
-bool BothPicked(Shell& shell, OperationGroupState& state, int k1, int k2) {
-  ConstructionObject*& first = state.picks[0];
-  ConstructionObject*& second = state.picks[1];
-  switch (SelectTwo(shell, first, second, state.escFlag, k1, k2)) {
-    case kSelectBothFilled:
-      return true;
-    case kSelectEscFirst:
-      CancelOperation(state);
-      return false;
-    case kSelectEscSecond:  // start again from the first prompt
-      first = nullptr;
-      state.escFlag = false;
-      return false;
-    default:
-      return false;
-  }
-}
-
 void MidpointOfSegment(Shell& shell, OperationGroupState& state, PendingPoint& pending) {
   if (!EnoughObjects(shell, kLineSeg, 1) || !PointerInDisk(shell.display)) return;
   ConstructionObject*& segment = state.picks[0];
@@ -109,7 +92,7 @@ void MidpointOfSegment(Shell& shell, OperationGroupState& state, PendingPoint& p
 
 // Both intersections are made; the user keeps one by clicking it, or both with B.
 void IntersectCircles(Shell& shell, OperationGroupState& state) {
-  if (!BothPicked(shell, state, kCircle, kCircle)) return;
+  if (!PickTwo(shell, state, kCircle, kCircle)) return;
   ConstructionObject* circles[2] = {state.picks[0], state.picks[1]};
   ConstructionObject* candidates[2] = {nullptr, nullptr};
   const Definition definitions[2] = {Definition::CircIntersectPlus,
@@ -121,12 +104,10 @@ void IntersectCircles(Shell& shell, OperationGroupState& state) {
     candidates[i]->SetColour(Colour::Lightred);  // which shows it
     ListAdd(candidates[i], shell.objectList);
   }
-  SetMessage(shell.display, "Select which point to keep or press 'B' to keep both.",
-             shell.messageBox);
-  ConstructionObject* kept = nullptr;
-  bool keepBoth = false;
-  SelectObjOrB(shell, kPoint, kept, keepBoth);
-  if (!keepBoth) RemoveCandidate(shell, candidates[kept == candidates[0] ? 1 : 0]);
+  const CandidateKept kept = ChooseCandidate(
+      shell, kPoint, candidates[0], "Select which point to keep or press 'B' to keep both.");
+  if (kept == CandidateKept::First) RemoveCandidate(shell, candidates[1]);
+  if (kept == CandidateKept::Second) RemoveCandidate(shell, candidates[0]);
   ClearPicks(state.picks);
 }
 
@@ -139,7 +120,7 @@ void ItemAction(Shell& shell, OperationGroupState& state, PendingPoint& pending)
       PlotWithPolarCoordinates(shell, state, pending);
       return;
     case 3:
-      if (BothPicked(shell, state, kPoint, kPoint)) {
+      if (PickTwo(shell, state, kPoint, kPoint)) {
         pending.Set(Definition::Midpoint, ParentList({state.picks[0], state.picks[1]}));
       }
       return;
@@ -147,7 +128,7 @@ void ItemAction(Shell& shell, OperationGroupState& state, PendingPoint& pending)
       MidpointOfSegment(shell, state, pending);
       return;
     case 5:
-      if (BothPicked(shell, state, kLine, kLine)) {
+      if (PickTwo(shell, state, kLine, kLine)) {
         pending.Set(Definition::IntersectOfLines, ParentList({state.picks[0], state.picks[1]}));
       }
       return;
@@ -155,7 +136,7 @@ void ItemAction(Shell& shell, OperationGroupState& state, PendingPoint& pending)
       IntersectCircles(shell, state);
       return;
     case 7:  // the point is the first parent although it is picked second
-      if (BothPicked(shell, state, kLine, kPointOrIdealPoint)) {
+      if (PickTwo(shell, state, kLine, kPointOrIdealPoint)) {
         pending.Set(Definition::FootOfPerp, ParentList({state.picks[1], state.picks[0]}));
       }
       return;

@@ -68,7 +68,9 @@ class ProgramTest : public ::testing::Test {
     });
   }
   int Run() {
-    const int code = RunGyrographProgram(*platform, [this](Shell& s) { programShell = &s; });
+    ProgramOptions options;
+    options.shellReady = [this](Shell& s) { programShell = &s; };
+    const int code = RunGyrographProgram(*platform, options);
     EXPECT_EQ(checksRun, checksExpected) << "the program ended before every check";
     return code;
   }

@@ -3,6 +3,7 @@
 // shown and added to the shell's object list as the operations do, and ways to put the
 // pointer on them.
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ class FigureTest : public ShellTest {
  protected:
   // A script of one long wait: the test places the pointer itself.
   void StartIdle() { Start("wait 100000000"); }
+
+  // A look at the run when the script reaches this point; counted, so a test knows it ran.
+  void Then(std::function<void()> check) {
+    ++checksExpected;
+    backend->AppendCheck([this, check] {
+      ++checksRun;
+      check();
+    });
+  }
+  void TearDown() override { EXPECT_EQ(checksRun, checksExpected) << "a check was not reached"; }
 
   // Every object described by the object check, in order.
   void RecordDescriptions() {
@@ -187,6 +198,8 @@ class FigureTest : public ShellTest {
   }
 
   std::vector<const ConstructionObject*> described;
+  int checksExpected = 0;
+  int checksRun = 0;
 };
 
 }  // namespace gyro

@@ -21,24 +21,11 @@ class ObjectCheckTest : public FigureTest {
     } catch (const ProgramStop&) {
     }
   }
-  // A look at the run when the script reaches this point; counted, so a test knows it ran.
-  void Then(std::function<void()> check) {
-    ++checksExpected;
-    backend->AppendCheck([this, check] {
-      ++checksRun;
-      check();
-    });
-  }
-  void TearDown() override { EXPECT_EQ(checksRun, checksExpected) << "a check was not reached"; }
-
   void PointerOnlyOn(ConstructionObject* object) {
     const auto spot = SpotOnlyOn(object);
     ASSERT_TRUE(spot) << object->GetName() << " has no place of its own";
     PointerTo(spot->first, spot->second);
   }
-
-  int checksExpected = 0;
-  int checksRun = 0;
 };
 
 TEST_F(ObjectCheckTest, TheModeDecidesWhichKindsReact) {

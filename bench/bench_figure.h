@@ -1,0 +1,218 @@
+#pragma once
+// The figures the benchmarks measure on: the working screen on the scripted backend, with
+// objects of every kind and definition built on a few free points, or the chain in which
+// each point is the midpoint of the two before it.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "display/mouse_layer.h"
+#include "display/world_window.h"
+#include "objects/circle_object.h"
+#include "objects/geometry_queries.h"
+#include "objects/ideal_point_object.h"
+#include "objects/line_object.h"
+#include "objects/line_seg_object.h"
+#include "objects/object_drawing.h"
+#include "objects/point_object.h"
+#include "objects/ray_object.h"
+#include "platform/platform.h"
+#include "platform/scripted_backend.h"
+
+namespace gyro {
+
+inline ExtComplex Z(double re, double im) { return MakeComplex(Real(re), Real(im)); }
+
+inline ObjectList Parents(std::initializer_list<ConstructionObject*> parents) {
+  ObjectList list;
+  ListInit(list);
+  for (auto it = parents.end(); it != parents.begin();) ListAdd(*--it, list);
+  return list;
+}
+
+// How many objects depend on the object, by any number of paths.
+inline std::size_t DescendantCount(ConstructionObject* object) {
+  std::set<ConstructionObject*> seen;
+  std::vector<ConstructionObject*> open = {object};
+  while (!open.empty()) {
+    ObjectList children = open.back()->GetChildren();
+    open.pop_back();
+    for (; !ListAtEnd(children); ListNext(children)) {
+      if (seen.insert(ListCurrent(children)).second) open.push_back(ListCurrent(children));
+    }
+  }
+  return seen.size();
+}
+
+// The working screen on the scripted backend, and an object list to build on.
+class Figure {
+ public:
+  Figure() {
+    Graphics& graphics = platform.graphics;
+    graphics.RegisterLinkedDriver();
+    graphics.RegisterLinkedFont(Font::Small);
+    graphics.Start();
+    MousePresent(display);
+    SetWorldWindow(display, Real(-1.01), Real(1.1), Real(0.375));
+    graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
+    ListInit(objects);
+  }
+  ~Figure() { DeleteAllObjects(objects); }
+
+  template <class T>
+  T* Add(T* object) {
+    Show(object);
+    ListAdd(object, objects);
+    all.push_back(object);
+    return object;
+  }
+  PointObject* FreePoint(double re, double im) {
+    return Add(new PointObject(context, Parents({}), Z(re, im), Definition::Coordinate, ""));
+  }
+
+  // Each point after the first two is the midpoint of the two before it.
+  PointObject* BuildChain(int midpoints) {
+    std::vector<ConstructionObject*> chain = {FreePoint(0.6, 0.1), FreePoint(-0.5, -0.4)};
+    for (int i = 0; i < midpoints; ++i) {
+      chain.push_back(Add(new PointObject(context, Parents({chain[chain.size() - 2], chain.back()}),
+                                          ComplexZero<Real>(), Definition::Midpoint, "")));
+    }
+    return static_cast<PointObject*>(chain[0]);
+  }
+
+  // Objects of every kind and definition on four free points and a free ideal point, each
+  // built from earlier objects whose geometry is defined; answers the free point with the
+  // most descendants.
+  PointObject* BuildMixed(int count) {
+    std::mt19937 random(7);
+    const std::vector<PointObject*> free = {FreePoint(0.1, 0.2), FreePoint(-0.4, 0.3),
+                                            FreePoint(0.5, -0.2), FreePoint(-0.2, -0.5)};
+    Add(new IdealPointObject(context, Parents({}), Z(0.6, 0.8), Definition::Coordinate, ""));
+    auto pick = [&](std::initializer_list<ObjectKind> kinds) -> ConstructionObject* {
+      std::vector<ConstructionObject*> fitting;
+      for (ConstructionObject* object : all) {
+        bool kindFits = false;
+        for (ObjectKind kind : kinds) kindFits |= object->GetKind() == kind;
+        if (kindFits && Defined(object)) fitting.push_back(object);
+      }
+      if (fitting.empty()) return nullptr;
+      // Mostly recent objects, so that chains form as they do when a user builds.
+      std::geometric_distribution<std::size_t> back(0.15);
+      const std::size_t n = std::min(back(random), fitting.size() - 1);
+      return fitting[fitting.size() - 1 - n];
+    };
+    using K = ObjectKind;
+    using D = Definition;
+    const auto points = {K::Point};
+    const auto lines = {K::Line, K::LineSeg};
+    int kind = 0;
+    while (static_cast<int>(all.size()) < count) {
+      ConstructionObject* a = nullptr;
+      ConstructionObject* b = nullptr;
+      switch (kind++ % 18) {
+        case 0:
+          if ((a = pick(points)) && (b = pick(points)) && a != b)
+            Add(new LineObject(context, Parents({a, b}), D::TwoPoints, ""));
+          break;
+        case 1:
+          if ((a = pick(points)) && (b = pick(points)) && a != b)
+            Add(new LineSegObject(context, Parents({a, b}), D::TwoPoints, ""));
+          break;
+        case 2:
+          if ((a = pick(points)) && (b = pick(points)))
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::Midpoint, ""));
+          break;
+        case 3:
+          if ((a = pick(lines)) && (b = pick(lines)))
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::IntersectOfLines,
+                                ""));
+          break;
+        case 4:
+          if ((a = pick(points)) && (b = pick(lines)))
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::FootOfPerp, ""));
+          break;
+        case 5:
+          if ((a = pick(points)) && (b = pick(lines)))
+            Add(new LineObject(context, Parents({a, b}), D::DropPerp, ""));
+          break;
+        case 6:
+          if ((a = pick(lines)) && (b = pick(lines)))
+            Add(new LineObject(context, Parents({a, b}), D::CommonPerp, ""));
+          break;
+        case 7:
+          if ((a = pick({K::LineSeg})))
+            Add(new LineObject(context, Parents({a}), D::PerpBisector, ""));
+          break;
+        case 8:
+          if ((a = pick(lines)) && (b = pick(lines)))
+            Add(new LineObject(context, Parents({a, b}), D::AngBisectorPlus, ""));
+          break;
+        case 9:
+          if ((a = pick(lines)) && (b = pick(lines)))
+            Add(new LineObject(context, Parents({a, b}), D::AngBisectorMinus, ""));
+          break;
+        case 10:
+          if ((a = pick(points)) && (b = pick(lines)))
+            Add(new LineObject(context, Parents({a, b}),
+                               kind % 2 ? D::AsymParallel1 : D::AsymParallel2, ""));
+          break;
+        case 11:
+          if ((a = pick(points)) && (b = pick(points)) && a != b)
+            Add(new RayObject(context, Parents({a, b}), D::VertexAndOtherPoint, ""));
+          break;
+        case 12:
+          if ((a = pick({K::IdealPoint})) && (b = pick(points)))
+            Add(new RayObject(context, Parents({a, b}), D::VertexAndIdealPoint, ""));
+          break;
+        case 13:
+          if ((a = pick(points)))
+            Add(new CircleObject(context, Parents({a}), D::FixedRadius, Real(0.3), ""));
+          break;
+        case 14:
+          if ((a = pick(points)) && (b = pick(points)) && a != b)
+            Add(new CircleObject(context, Parents({a, b}), D::Center_PointOnCirc, Real(0), ""));
+          break;
+        case 15:
+          if ((a = pick({K::Circle})) && (b = pick({K::Circle})))
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(),
+                                kind % 2 ? D::CircIntersectPlus : D::CircIntersectMinus, ""));
+          break;
+        case 16:
+          if ((a = pick(lines)))
+            Add(new IdealPointObject(context, Parents({a}), ComplexOne<Real>(),
+                                     kind % 2 ? D::EndPoint1ofLine : D::EndPoint2ofLine, ""));
+          break;
+        default:
+          if ((a = pick(lines)))
+            Add(new PointObject(context, Parents({a}), ComplexZero<Real>(), D::EndPoint2ofLine,
+                                ""));
+          break;
+      }
+    }
+    PointObject* dragged = free[0];
+    for (PointObject* point : free) {
+      if (DescendantCount(point) > DescendantCount(dragged)) dragged = point;
+    }
+    return dragged;
+  }
+
+  static bool Defined(const ConstructionObject* object) {
+    return IsFinite(Position(object)) || IsFinite(LineGeometry(object).End1) ||
+           RadiusFactor(object) != Real(-1) || IsFinite(RayEnd(object));
+  }
+
+  ScriptedBackend backend;
+  std::ostringstream textScreen;
+  Platform platform{backend, textScreen};
+  Display display{platform};
+  ObjectContext context{display};
+  ObjectList objects;
+  std::vector<ConstructionObject*> all;
+};
+
+}  // namespace gyro

@@ -1,0 +1,167 @@
+#include "files/drawing_reader.h"
+
+#include <optional>
+#include <string>
+
+#include "display/conversions.h"
+#include "files/drawing_file_layout.h"
+#include "files/object_name_index.h"
+#include "hypmath/hyperbolic_measures.h"
+#include "objects/circle_object.h"
+#include "objects/ideal_point_object.h"
+#include "objects/line_object.h"
+#include "objects/line_seg_object.h"
+#include "objects/object_drawing.h"
+#include "objects/point_object.h"
+#include "objects/ray_object.h"
+
+namespace gyro {
+namespace {
+
+constexpr std::size_t kParentValueStart = kParentLinePrefix.size();
+
+std::string ValueFrom(const std::string& line, std::size_t start) {
+  return line.size() > start ? line.substr(start) : std::string();
+}
+
+std::optional<ObjectKind> KindFromName(const std::string& name) {
+  for (std::size_t i = 1; i < KindNames.size(); ++i) {
+    if (KindNames[i] == name) return static_cast<ObjectKind>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<Definition> DefinitionFromName(const std::string& name) {
+  for (std::size_t i = 0; i < DefinitionNames.size(); ++i) {
+    if (DefinitionNames[i] == name) return static_cast<Definition>(i);
+  }
+  return std::nullopt;
+}
+
+// One block as read, before anything is built.
+struct Block {
+  std::optional<ObjectKind> kind;
+  std::string name;
+  std::optional<Definition> definition;
+  ObjectList parents{};
+  bool parentsFound = true;
+  Real radius = Real(0);
+  Real theta = Real(0);
+};
+
+class BlockReader {
+ public:
+  BlockReader(LineReader& lines, const ObjectNameIndex& index) : lines_(lines), index_(index) {}
+
+  Block Read() {
+    Block block;
+    lines_.ReadLine();  // the hyphens
+    block.kind = KindFromName(Value());
+    block.name = CutName(Value());
+    block.definition = DefinitionFromName(Value());
+    lines_.ReadLine();  // the colour: every object is loaded in its kind's default colour
+    lines_.ReadLine();  // "PARENTS:"
+    ReadParents(block);
+    ReadGeometry(block);
+    return block;
+  }
+
+ private:
+  std::string Value() { return ValueFrom(lines_.ReadLine(), kLabelWidth); }
+  Real Number() { return TextToReal(Value()); }
+  ConstructionObject* Parent() {
+    return FindObjectByName(index_, CutName(ValueFrom(lines_.ReadLine(), kParentValueStart)));
+  }
+
+  void ReadParents(Block& block) {
+    ListInit(block.parents);
+    const ParentLines count =
+        block.definition ? ParentLinesOf(*block.definition) : ParentLines::SkipOne;
+    if (count == ParentLines::SkipOne) {
+      lines_.ReadLine();
+      return;
+    }
+    ConstructionObject* first = Parent();
+    ConstructionObject* second = count == ParentLines::TwoParents ? Parent() : nullptr;
+    block.parentsFound = first != nullptr && (count == ParentLines::OneParent || second != nullptr);
+    if (!block.parentsFound) return;
+    // The first parent ends at the head.
+    if (second != nullptr) ListAdd(second, block.parents);
+    ListAdd(first, block.parents);
+  }
+
+  void ReadGeometry(Block& block) {
+    if (!block.kind) return;
+    switch (*block.kind) {
+      case ObjectKind::Point:
+        block.radius = Number();
+        block.theta = Number();
+        break;
+      case ObjectKind::IdealPoint:
+        block.theta = Number();
+        break;
+      case ObjectKind::Circle:
+        block.radius = Number();
+        break;
+      case ObjectKind::Line:
+      case ObjectKind::LineSeg:
+      case ObjectKind::Ray:
+        break;
+    }
+  }
+
+  LineReader& lines_;
+  const ObjectNameIndex& index_;
+};
+
+ConstructionObject* Build(ObjectContext& context, Block& block) {
+  const Definition definition = *block.definition;
+  switch (*block.kind) {
+    case ObjectKind::Point:
+      return new PointObject(context, block.parents, PointFromPolar(block.radius, block.theta),
+                             definition, block.name);
+    case ObjectKind::IdealPoint:
+      return new IdealPointObject(context, block.parents,
+                                  UnitDirection(CCis(block.theta * Pi<Real>() / Real(180))),
+                                  definition, block.name);
+    case ObjectKind::Line:
+      return new LineObject(context, block.parents, definition, block.name);
+    case ObjectKind::LineSeg:
+      return new LineSegObject(context, block.parents, definition, block.name);
+    case ObjectKind::Circle:
+      return new CircleObject(context, block.parents, definition, block.radius, block.name);
+    case ObjectKind::Ray:
+      return new RayObject(context, block.parents, definition, block.name);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DrawingReadCounts ReadDrawing(LineReader& lines, ObjectContext& context, ObjectList& objectList,
+                              NamePool& namePool) {
+  DrawingReadCounts counts;
+  ObjectNameIndex index(objectList);
+  lines.ReadLine();
+  lines.ReadLine();
+  while (!lines.AtEnd()) {
+    BlockReader reader(lines, index);
+    Block block = reader.Read();
+    // A block that the end of the file or a failed read cut short has lost lines.
+    const bool complete = !lines.ReadPastEnd() && lines.Error() == 0;
+    if (!block.kind || !block.definition || !block.parentsFound || !complete) {
+      ListClear(block.parents);
+      ++counts.skipped;
+      continue;
+    }
+    ConstructionObject* object = Build(context, block);
+    Show(object);
+    ListAdd(object, objectList);
+    index.Add(object);
+    NamePoolReserve(namePool, object->GetName());
+    ++counts.built;
+  }
+  return counts;
+}
+
+}  // namespace gyro

@@ -1,0 +1,104 @@
+#include "files/drawing_writer.h"
+
+#include <vector>
+
+#include "display/conversions.h"
+#include "files/drawing_file_layout.h"
+#include "hypmath/hyperbolic_measures.h"
+#include "objects/circle_object.h"
+#include "objects/construction_object.h"
+#include "objects/geometry_queries.h"
+
+namespace gyro {
+namespace {
+
+void AddLine(std::string& text, std::string_view line) {
+  text += line;
+  text += kLineEnd;
+}
+
+std::string NumberText(Real value) { return RealToText(value, 0, kDrawingDecimals); }
+
+// An angle just below 360 rounds to 360.000; written as 0.000, so angles stay in [0, 360).
+std::string AngleText(Real degrees) {
+  std::string text = NumberText(degrees);
+  return text == "360.000" ? "0.000" : text;
+}
+
+// An undefined position has no polar coordinates; 0 reads back as a number and is not used
+// on reading, since only free points use their coordinates and theirs are always defined.
+void AddPolarLines(std::string& text, const ConstructionObject* object, bool withRadius) {
+  const ExtComplex position = Position(object);
+  const bool defined = IsFinite(position);
+  if (withRadius) {
+    AddLine(text, LabelledLine(kRadiusLabel, NumberText(defined ? PolarRadius(position) : Real(0))));
+  }
+  AddLine(text, LabelledLine(kThetaLabel, AngleText(defined ? PolarTheta(position) : Real(0))));
+}
+
+// A fixed-radius circle rebuilds itself from this line, so it writes its stored factor;
+// other circles write their computed radius, or 0 when there is none.
+void AddRadiusLine(std::string& text, const ConstructionObject* object) {
+  Real factor = RadiusFactor(object);
+  if (object->GetDefinition() == Definition::FixedRadius) {
+    factor = static_cast<const CircleObject*>(object)->StoredRadiusFactor();
+  }
+  const Real radius = factor > Real(0) ? Ln(factor) : Real(0);
+  AddLine(text, LabelledLine(kRadiusLabel, NumberText(radius)));
+}
+
+void AddParentLines(std::string& text, const ConstructionObject* object) {
+  AddLine(text, kParentsLine);
+  ObjectList parents = object->GetParents();
+  if (ListIsEmpty(parents)) {
+    AddLine(text, kNoParentsLine);
+    return;
+  }
+  for (; !ListAtEnd(parents); ListNext(parents)) {
+    const ConstructionObject* parent = ListCurrent(parents);
+    AddLine(text, std::string(kParentLinePrefix) + (parent != nullptr ? parent->GetName() : ""));
+  }
+}
+
+void AddBlock(std::string& text, const ConstructionObject* object) {
+  AddLine(text, kBlockSeparator);
+  AddLine(text, LabelledLine(kTypeLabel, KindName(object->GetKind())));
+  AddLine(text, LabelledLine(kNameLabel, object->GetName()));
+  AddLine(text, LabelledLine(kDefinitionLabel, DefinitionName(object->GetDefinition())));
+  AddLine(text, LabelledLine(kColourLabel, ColourName(object->GetColour())));
+  AddParentLines(text, object);
+  switch (object->GetKind()) {
+    case ObjectKind::Point:
+      AddPolarLines(text, object, true);
+      break;
+    case ObjectKind::IdealPoint:
+      AddPolarLines(text, object, false);
+      break;
+    case ObjectKind::Circle:
+      AddRadiusLine(text, object);
+      break;
+    case ObjectKind::Line:
+    case ObjectKind::LineSeg:
+    case ObjectKind::Ray:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string DrawingText(const ObjectList& objectList) {
+  std::string text;
+  AddLine(text, kDrawingHeader1);
+  AddLine(text, kDrawingHeader2);
+  // The list is newest first and singly linked: stepping back from its last node would
+  // walk it again for every object, so the objects are collected first.
+  std::vector<const ConstructionObject*> newestFirst;
+  ObjectList walk = objectList;
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) newestFirst.push_back(ListCurrent(walk));
+  for (auto object = newestFirst.rbegin(); object != newestFirst.rend(); ++object) {
+    if (*object != nullptr) AddBlock(text, *object);
+  }
+  return text;
+}
+
+}  // namespace gyro

@@ -1,0 +1,18 @@
+#include "operations/transform_all.h"
+
+#include "objects/construction_object.h"
+#include "objects/object_drawing.h"
+
+namespace gyro {
+
+void TransformAll(ObjectList& objectList, const Transformation& t) {
+  ObjectList walk = objectList;
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+    ConstructionObject* object = ListCurrent(walk);
+    Hide(object);
+    object->Transform(t);
+  }
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Show(ListCurrent(walk));
+}
+
+}  // namespace gyro

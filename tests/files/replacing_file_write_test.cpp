@@ -1,0 +1,84 @@
+// A file is replaced only by a complete new one; every failure leaves the old one as it was.
+#include "files/replacing_file_write.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "drawing_fixture.h"
+
+namespace gyro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names in the folder, so that a test sees that nothing was left behind.
+std::vector<std::string> Entries(const fs::path& folder = ".") {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReplacingFileWriteTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
+  WorkFolder folder;
+  ASSERT_TRUE(WriteFileReplacing("NEW.GYR", "one\r\n").written);
+  EXPECT_EQ(FileText("NEW.GYR"), "one\r\n");
+  ::chmod("NEW.GYR", 0640);
+  ASSERT_TRUE(WriteFileReplacing("NEW.GYR", "two\r\n").written);
+  EXPECT_EQ(FileText("NEW.GYR"), "two\r\n");
+  EXPECT_EQ(fs::status("NEW.GYR").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // Through a link, the file it points to is replaced and the link stays.
+  fs::create_symlink("NEW.GYR", "LINK.GYR");
+  ASSERT_TRUE(WriteFileReplacing("LINK.GYR", "three\r\n").written);
+  EXPECT_TRUE(fs::is_symlink("LINK.GYR"));
+  EXPECT_EQ(FileText("NEW.GYR"), "three\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"LINK.GYR", "NEW.GYR"}));
+}
+
+// Failures that hold for every user, root included (permission bits do not stop root).
+TEST(ReplacingFileWriteTest, AFailureLeavesEverythingAsItWasAndSaysWhy) {
+  WorkFolder folder;
+  WriteText("PLAIN", "a plain file\r\n");
+  fs::create_directories("FIG.GYR/inside");
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"PLAIN/FIG.GYR", "Not a directory"},         // the folder is a file
+      {"MISSING/FIG.GYR", "No such file or directory"},
+      {"FIG.GYR", "Is a directory"},                // the rename cannot replace a folder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const FileWriteResult result = WriteFileReplacing(c.path, "new\r\n");
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.reason, c.reason);
+  }
+  EXPECT_EQ(FileText("PLAIN"), "a plain file\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"FIG.GYR", "PLAIN"}));
+  EXPECT_EQ(Entries("FIG.GYR"), (std::vector<std::string>{"inside"}));
+}
+
+void ExitZeroIfAFailedWriteLeavesTheOldFile() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{1000, 1000};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  const FileWriteResult result = WriteFileReplacing("FIG.GYR", std::string(5000, 'x'));
+  const bool asItWas = FileText("FIG.GYR") == "old\r\n" && Entries().size() == 1;
+  std::_Exit(!result.written && result.reason == "File too large" && asItWas ? 0 : 1);
+}
+
+// A write that fails half-way (here the file-size limit, which binds root as well) must not
+// have touched the old file. Run in a child process, since the limit is the process's.
+TEST(ReplacingFileWriteTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
+  WorkFolder folder;
+  WriteText("FIG.GYR", "old\r\n");
+  EXPECT_EXIT(ExitZeroIfAFailedWriteLeavesTheOldFile(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(FileText("FIG.GYR"), "old\r\n");
+}
+
+}  // namespace
+}  // namespace gyro

@@ -1,0 +1,160 @@
+#pragma once
+// A figure made through the objects' constructors (names reserved in the pool, as the
+// construction groups do), one operation group run on it from a script, and the isometries
+// of the disk worked out independently of the program, in long double complex numbers.
+#include <complex>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "../shell/figure_fixture.h"
+#include "objects/name_pool.h"
+#include "operations/operation_groups.h"
+
+namespace gyro {
+
+using Complex = std::complex<long double>;
+
+inline Complex AsComplex(ExtComplex z) { return {AsLong(ReOf(z)), AsLong(ImOf(z))}; }
+
+// z -> (z - a)/(1 - conj(a) z): a to the centre.
+inline Complex ToCentre(Complex a, Complex z) { return (z - a) / (1.0L - std::conj(a) * z); }
+// Its inverse: the centre to a.
+inline Complex FromCentre(Complex a, Complex z) { return (z + a) / (1.0L + std::conj(a) * z); }
+
+// The translation along the line through o and e that takes o to e.
+inline Complex TranslatedAlong(Complex o, Complex e, Complex z) {
+  return FromCentre(o, FromCentre(ToCentre(o, e), ToCentre(o, z)));
+}
+inline Complex RotatedAbout(Complex c, long double degrees, Complex z) {
+  const long double t = degrees * 3.141592653589793238462643383279502884L / 180.0L;
+  return FromCentre(c, std::polar(1.0L, t) * ToCentre(c, z));
+}
+// The reflection in the line through p and q: the inversion in the circle that carries it,
+// the circle through p, q and 1/conj(p), which meets the unit circle at right angles.
+inline Complex ReflectedIn(Complex p, Complex q, Complex z) {
+  const Complex r = 1.0L / std::conj(p);
+  const Complex a = q - r, b = r - p, c = p - q;
+  const Complex centre = (std::norm(p) * a + std::norm(q) * b + std::norm(r) * c) /
+                         (std::conj(p) * a + std::conj(q) * b + std::conj(r) * c);
+  return centre + std::norm(p - centre) / std::conj(z - centre);
+}
+inline long double HyperbolicDistance(Complex p, Complex q) {
+  return std::acosh(1.0L +
+                    2.0L * std::norm(p - q) / ((1.0L - std::norm(p)) * (1.0L - std::norm(q))));
+}
+
+// How far apart the program's places may lie from the reference: a few thousand units in the
+// last place of the build's real type.
+inline constexpr long double kPlaceTolerance = std::is_same_v<Real, long double> ? 1e-14L : 1e-8L;
+
+class GroupTest : public FigureTest {
+ protected:
+  // A fresh shell for one run of a group, with the count of checks started again.
+  void StartRun() {
+    checksExpected = checksRun = 0;
+    Start("wait 10");
+  }
+  // A look at the run at this point of the script; counted so that a test knows it ran.
+  void Check(std::function<void()> check) {
+    ++checksExpected;
+    backend->AppendCheck([this, check] {
+      ++checksRun;
+      check();
+    });
+  }
+  void ExpectEveryCheckRan() const {
+    EXPECT_EQ(checksRun, checksExpected) << "the run ended before every check";
+  }
+
+  // A free point at the world place of pixel (x, y), so that a click there gives its place
+  // exactly.
+  PointObject* PointAtPixel(int x, int y, std::string_view name) {
+    return Named(WorldOf(x, y), name);
+  }
+  PointObject* Named(ExtComplex z, std::string_view name) {
+    NamePoolReserve(shell->namePool, name);
+    return Free(z, name);
+  }
+  // "X Y" of a point well inside the box of the group's item.
+  std::string AtItem(int group, int item) const {
+    const TextBox& box = shell->menus[group].boxes[item];
+    return std::to_string(box.x + 40) + " " + std::to_string(box.y + box.height / 2);
+  }
+  std::string Choose(int group, int item) const { return "click " + AtItem(group, item) + "\n"; }
+  static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+  using FigureTest::At;
+
+  // Runs the group until it is left or the script is used up.
+  void RunGroup(int group, void (*procedure)(Shell&, Menu&)) {
+    shell->ActiveGroup = static_cast<std::uint8_t>(group);
+    try {
+      procedure(*shell, shell->menus[group]);
+    } catch (const ProgramStop&) {
+    }
+  }
+
+  // Every point's and ideal point's place, by name.
+  std::map<std::string, Complex> Places() {
+    std::map<std::string, Complex> places;
+    for (ConstructionObject* object : Objects()) {
+      const ObjectKind kind = object->GetKind();
+      if (kind == ObjectKind::Point || kind == ObjectKind::IdealPoint) {
+        places[object->GetName()] = AsComplex(Position(object));
+      }
+    }
+    return places;
+  }
+  // Each place of `now` is the image of the same name's place in `before`.
+  template <class Map>
+  void ExpectMapped(const std::map<std::string, Complex>& before,
+                    const std::map<std::string, Complex>& now, Map map,
+                    long double tolerance = kPlaceTolerance) {
+    ASSERT_EQ(before.size(), now.size());
+    for (const auto& [name, z] : before) {
+      EXPECT_LT(std::abs(now.at(name) - map(z)), tolerance)
+          << name << " at " << now.at(name) << ", expected " << map(z);
+    }
+  }
+  // Highlighting a point redraws it with what is built on it, over whatever else lies
+  // there, so that the picture would depend on where the pointer passed.
+  void WithoutHoverHighlighting() { shell->objectCheck = nullptr; }
+
+  long Slept() const { return static_cast<long>(backend->SleptMilliseconds()); }
+
+  int checksExpected = 0;
+  int checksRun = 0;
+
+  // How many pixels inside the disk differ from the figure drawn afresh on an empty disk:
+  // none unless a marker or a trace was left behind or an object is missing. Only without
+  // the hover highlighting (see WithoutHoverHighlighting). The rim, where
+  // the drawn disk and the unit circle part by a pixel, and the origin's marker, which a
+  // point leaving the centre erases, are not looked at. The screen is left as it was.
+  int PixelsBesidesTheFigure() {
+    Framebuffer& screen = platform->framebuffer;
+    const Framebuffer::Pixels shown = screen.pixels();
+    const int ox = XOf(Z(0)), oy = YOf(Z(0));
+    const long double pixel = AsLong(WorldX(display(), 1) - WorldX(display(), 0));
+    std::vector<int> inside;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+      const int x = i % kScreenWidth, y = i / kScreenWidth;
+      const bool origin = std::abs(x - ox) <= 1 && std::abs(y - oy) <= 1;
+      const long double dx = (x - ox) * pixel, dy = (y - oy) * pixel;
+      if (!origin && dx * dx + dy * dy < 0.98L) inside.push_back(i);
+    }
+    for (int i : inside) screen.Set(i % kScreenWidth, i / kScreenWidth, 0);
+    for (ConstructionObject* object : Objects()) Show(object);
+    int differing = 0;
+    for (int i : inside) differing += screen.pixels()[i] != shown[i] ? 1 : 0;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+      screen.Set(i % kScreenWidth, i / kScreenWidth, shown[i]);
+    }
+    return differing;
+  }
+};
+
+}  // namespace gyro
