@@ -1,5 +1,6 @@
 #include "export/svg_picture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string_view>
@@ -159,11 +160,23 @@ class SvgFigureWriter {
 
   // The shorter arc of the circle of that radius from one end to the other; y points up in
   // disk coordinates, so the sweep flag 1 turns counter-clockwise.
+  // An arc that departs from its chord by less than half the last digit printed is written
+  // as the chord: a diameter's centre lies far out at a place that only rounding decides,
+  // and each build would print another radius for the same straight line.
   void Arc(ExtComplex from, ExtComplex to, Real radius, bool counterClockwise, int colour) {
-    const std::string r = Number(static_cast<double>(radius));
+    const double r = static_cast<double>(radius);
+    const double halfChord = static_cast<double>(EuclidDistance(from, to)) / 2;
+    if (r > halfChord) {
+      const double sagitta = halfChord * halfChord / (r + std::sqrt(r * r - halfChord * halfChord));
+      if (sagitta < 0.5 * std::pow(10.0, -kDiskDigits)) {
+        Straight(from, to, colour);
+        return;
+      }
+    }
+    const std::string rText = Number(r);
     Stroke("path",
-           "d=\"M" + Point(from) + "A" + r + " " + r + " 0 0 " + (counterClockwise ? "1 " : "0 ") +
-               Point(to) + "\"",
+           "d=\"M" + Point(from) + "A" + rText + " " + rText + " 0 0 " +
+               (counterClockwise ? "1 " : "0 ") + Point(to) + "\"",
            colour);
   }
 
