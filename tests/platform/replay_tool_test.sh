@@ -10,10 +10,12 @@ expect_exit 2 "bad line" "$tool" --trace t.txt bad.txt
 grep -q "bad.txt:3: move needs X and Y" err.txt || fail "bad line not reported with its number"
 [ ! -e t.txt ] && [ ! -e early.png ] || fail "a bad script ran"
 expect_exit 2 "no script" "$tool"
-grep -q "usage: .*\[--no-mouse\] \[--trace FILE\] SCRIPT" err.txt || fail "no usage message"
+grep -q "usage: .*\[--no-mouse\] \[--trace FILE\] \[--drawing FILE\] SCRIPT" err.txt ||
+  fail "no usage message"
 expect_exit 2 "unknown option" "$tool" --fast bad.txt
 expect_exit 2 "two scripts" "$tool" bad.txt bad.txt
 expect_exit 2 "trace without a file" "$tool" bad.txt --trace
+expect_exit 2 "drawing without a file" "$tool" bad.txt --drawing
 expect_exit 2 "missing script" "$tool" missing.txt
 grep -q "cannot read the script missing.txt" err.txt || fail "missing script not named"
 
