@@ -1,6 +1,7 @@
 #include "export/drawing_export.h"
 
 #include <cerrno>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -55,26 +56,34 @@ std::string ReadOntoScreen(Shell& shell, const std::filesystem::path& path) {
 
 int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, PictureFormat format,
                   int scale, std::ostream& problems) {
-  ScriptedBackend backend;
-  std::ostringstream textScreen;
-  Platform platform(backend, textScreen);
-  auto shell = std::make_unique<Shell>(platform);
-  StartGraphics(platform);
-  ShowEmptyDisk(shell->display);
   const std::string name = WithDrawingExtension(drawing);
-  const std::string problem = FileExists(name) ? ReadOntoScreen(*shell, MatchFileName(name))
-                                               : std::string("there is no such file");
-  if (!problem.empty()) {
-    problems << "cannot export " << drawing << ": " << problem << "\n";
-    return 1;
+  try {
+    ScriptedBackend backend;
+    std::ostringstream textScreen;
+    Platform platform(backend, textScreen);
+    auto shell = std::make_unique<Shell>(platform);
+    StartGraphics(platform);
+    ShowEmptyDisk(shell->display);
+    const std::string problem = FileExists(name) ? ReadOntoScreen(*shell, MatchFileName(name))
+                                                 : std::string("there is no such file");
+    if (!problem.empty()) {
+      problems << "cannot export " << drawing << ": " << problem << "\n";
+      return 1;
+    }
+    const FileWriteResult written =
+        ExportFigure(shell->display, shell->objectList, format, scale, out);
+    if (!written.written) {
+      problems << "cannot write " << out.string() << ": " << written.reason << "\n";
+      return 1;
+    }
+    return 0;
+  } catch (const ProgramStop&) {
+    // The screen with no window asks for no input; if it ever did, it ends here.
+    problems << "cannot export " << drawing << ": the screen could not be drawn\n";
+  } catch (const std::exception& error) {
+    problems << "cannot export " << drawing << ": " << error.what() << "\n";
   }
-  const FileWriteResult written =
-      ExportFigure(shell->display, shell->objectList, format, scale, out);
-  if (!written.written) {
-    problems << "cannot write " << out.string() << ": " << written.reason << "\n";
-    return 1;
-  }
-  return 0;
+  return 1;
 }
 
 }  // namespace gyro

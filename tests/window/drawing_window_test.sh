@@ -3,17 +3,12 @@
 # DRAWING`, under a private Xvfb: the working screen comes up with no key pressed (no title
 # page), and the figure's colours are in the disk.
 # Usage: drawing_window_test.sh GYROGRAPH DRAWING
-set -u
 program=$(realpath "$1")
 drawing=$(realpath "$2")
-WORK=$(mktemp -d)
-. "$(dirname "$0")/window_session.sh"
+here=$(dirname "$(realpath "$0")")
+. "$here/../support/script_checks.sh"
+. "$here/window_session.sh"
 trap 'window_cleanup; rm -rf "$WORK"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 start_display || exit 1
 start_program "$program" --no-title "$drawing" || exit 1
@@ -29,5 +24,4 @@ figure_shown() {
 }
 wait_for figure_shown || fail "the drawing is not shown: $(region_colours 74 90 394 410 | tr '\n' ' ')"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "drawing in the window: all checks passed"
+finish "drawing in the window"
