@@ -3,7 +3,8 @@
 # both programs run, the desktop entries are valid and name them, the icon is there at every
 # size, the MIME database built from the installed XML gives drawing files their type (by
 # extension in either case and by the header line), the manual page formats cleanly and the
-# fonts' acknowledgement is installed.
+# fonts' acknowledgement is installed; and installed straight into a prefix, the MIME
+# database there knows drawing files.
 # Usage: install_test.sh BUILD-DIR PREFIX
 build=$(realpath "$1")
 prefix=$2
@@ -63,6 +64,14 @@ for name in FIGURE.GYR figure.gyr figure-without-extension notes.Gyr; do
     fail "$name is taken as $(type_of "$work/$name")"
 done
 [ "$(type_of "$work/notes.txt")" != "application/x-gyrograph" ] || fail "notes.txt is taken as a drawing"
+
+# Straight into a prefix, with no DESTDIR, the MIME database there is brought up to date.
+env -u DESTDIR cmake --install "$build" --prefix "$work/live" >"$work/live.log" 2>&1 ||
+  fail "cmake --install --prefix: $(cat "$work/live.log")"
+grep -qx '50:application/x-gyrograph:\*\.gyr' "$work/live/share/mime/globs2" 2>/dev/null ||
+  fail "the MIME database of a live prefix does not know drawing files"
+[ ! -e "$root/share/mime/globs2" ] && [ ! -e "$installed/share/mime/globs2" ] ||
+  fail "a staged install built a MIME database"
 
 manual=$installed/share/man/man1
 warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$manual/gyrograph.1" 2>&1)
