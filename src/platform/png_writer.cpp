@@ -61,6 +61,20 @@ bool WritePng(const RgbImage& image, const std::string& path) {
   return written;
 }
 
+bool WritePaletteImage(const std::vector<std::uint8_t>& indices, int width, int height,
+                       const std::string& path) {
+  if (width <= 0 || height <= 0 ||
+      indices.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    return false;
+  }
+  RgbImage image(width, height, 3);
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    image.SetRgb(static_cast<int>(i % width), static_cast<int>(i / width),
+                 kPaletteRgb[indices[i] & 0x0F]);
+  }
+  return WritePng(image, path);
+}
+
 bool WritePng(const Framebuffer& screen, const std::string& path) {
   return WritePng(ScreenImage(screen), path);
 }

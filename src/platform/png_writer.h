@@ -1,5 +1,7 @@
 #pragma once
-// PNG files of the screen (640 x 480 in the palette colours) and of other images.
+// PNG files (8-bit RGB or RGBA): the screen and other images of palette indices in the
+// palette colours, and images of any colours.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,5 +19,8 @@ std::vector<unsigned char> EncodePng(const RgbImage& image);
 // False when the file cannot be written.
 bool WritePng(const RgbImage& image, const std::string& path);
 bool WritePng(const Framebuffer& screen, const std::string& path);
+// Any size, row by row from the top; indices keep their low 4 bits.
+bool WritePaletteImage(const std::vector<std::uint8_t>& indices, int width, int height,
+                       const std::string& path);
 
 }  // namespace gyro

@@ -42,7 +42,7 @@ constexpr const char* kArrow[kArrowHeight] = {
     "XX   X..X",   "X     X..X",  "      X..X",  "       XX",
 };
 
-// Video drivers that show no window; SDL falls back to them quietly when no display is
+// Video drivers that show no window; SDL would fall back to them quietly when no display is
 // reachable.
 bool ShowsNoWindow(const char* driver) {
   for (const char* name : {"offscreen", "dummy", "evdev"}) {
@@ -51,9 +51,29 @@ bool ShowsNoWindow(const char* driver) {
   return false;
 }
 
-bool DriverChosenByUser() {
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  return chosen != nullptr && *chosen != '\0';
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// Starts SDL's video on the first of its drivers, in its own order, that can show a window.
+// Wayland is passed over unless a Wayland display is named: without one its probe prints
+// an error of its own before the program's message. A driver the user names is used as is.
+bool StartVideo(std::string& reason) {
+  if (Named("SDL_VIDEODRIVER")) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    reason = SDL_GetError();
+    return false;
+  }
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || ShowsNoWindow(driver)) continue;
+    if (std::strcmp(driver, "wayland") == 0 && !Named("WAYLAND_DISPLAY")) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  reason = "no display to open a window on";
+  return false;
 }
 
 // The PC scan code of a key without a character, or 0 for other keys.
@@ -128,17 +148,9 @@ void SdlWindowBackend::Connect(const Framebuffer& screen, KeyboardBuffer& keys) 
 bool SdlWindowBackend::OpenScreen(std::string& reason) {
   if (window_ != nullptr) return true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    reason = SDL_GetError();
-    return false;
-  }
   sdlUsed_ = true;
+  if (!StartVideo(reason)) return false;
   videoStarted_ = true;
-  if (!DriverChosenByUser() && ShowsNoWindow(SDL_GetCurrentVideoDriver())) {
-    CloseScreen();
-    reason = "no display to open a window on";
-    return false;
-  }
 
   int width = kScreenWidth;
   int height = kScreenHeight;

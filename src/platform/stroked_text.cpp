@@ -3,41 +3,50 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/stroked_text_grid_fit.h"
+#include "platform/stroked_text_grid_glyphs.h"
+
 namespace gyro {
 
 namespace {
 
 // Pixels per font unit at size 1. Small is condensed so that at size 4, with capitals 8
-// pixels high, its widest capital stays within the 7 pixels a character that point labels and
-// the entry line step by; its descenders are shortened and its brackets cut at the capitals'
-// height, so that every glyph stays inside a one-line text box and inside the entry line,
-// whose erasing covers two rows below the baseline and nothing above the capitals. Triplex is a little wide, so that the title fills its ellipse; SansSerif keeps the
-// glyphs' proportions.
+// pixels high, its widest capital advances by 8 pixels, and there it is fitted to the pixel
+// grid (stroked_text_grid_fit.h). At other sizes its descenders are shortened and its
+// brackets cut at the capitals' height, so that every glyph stays inside a one-line text box
+// and the entry line, whose erasing covers two rows below the baseline and nothing above the
+// capitals. Triplex is a little wide, so that the title fills its ellipse; SansSerif keeps
+// the glyphs' proportions.
 TextScale UnitScale(Font font) {
   switch (font) {
     case Font::Small:
-      return {7.0 / (4 * 24), 8.0 / (4 * kCapHeight), 0.6, 0};
+      return {7.5 / (4 * 24), 8.0 / (4 * kCapHeight), 0.6, 0};
     case Font::Triplex:
       return {0.34, 0.32};
     case Font::SansSerif:
       return {0.33, 0.33};
   }
-  return {7.0 / (4 * 24), 8.0 / (4 * kCapHeight), 0.6, 0};
+  return {7.5 / (4 * 24), 8.0 / (4 * kCapHeight), 0.6, 0};
 }
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+// Every text of the working screen is Small at this size; there, plain scaling leaves too
+// few pixels per letter, so its glyphs are fitted to the pixel grid.
+constexpr int kWorkingScreenSize = 4;
 
 }  // namespace
 
 TextScale ScaleOf(Font font, int size) {
   size = std::clamp(size, 1, 10);
   TextScale unit = UnitScale(font);
-  return {unit.x * size, unit.y * size, unit.descent, unit.ascent};
+  return {unit.x * size, unit.y * size, unit.descent, unit.ascent,
+          font == Font::Small && size == kWorkingScreenSize};
 }
 
 int CharacterWidth(const StrokedFont& font, TextScale scale, unsigned char c) {
   if (c >= font.glyphs.size()) return 0;
-  const Glyph& glyph = font.glyphs[c];
+  const Glyph& glyph = scale.gridFitted ? GridGlyph(font.glyphs[c], c) : font.glyphs[c];
   return Round((glyph.right - glyph.left) * scale.x);
 }
 
@@ -58,6 +67,15 @@ void StrokeText(const StrokedFont& font, TextScale scale, long long left, long l
   for (unsigned char c : text) {
     if (c >= font.glyphs.size()) continue;
     const Glyph& glyph = font.glyphs[c];
+    if (scale.gridFitted) {
+      for (GridPixel p : FitGlyphToGrid(GridGlyph(glyph, c), c, scale.x,
+                                        StrokedTextHeight(scale),
+                                        CharacterWidth(font, scale, c))) {
+        line(hold(pen + p.x), hold(top + p.y), hold(pen + p.x), hold(top + p.y));
+      }
+      pen += CharacterWidth(font, scale, c);
+      continue;
+    }
     auto x = [&](int unitX) { return hold(pen + Round((unitX - glyph.left) * scale.x)); };
     auto y = [&](int unitY) {
       double shaped = unitY;

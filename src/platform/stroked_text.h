@@ -17,6 +17,8 @@ struct TextScale {
   double descent = 1;
   // Above the top of the capitals likewise (brackets, bars), so that they stay in the cell.
   double ascent = 1;
+  // Drawn fitted to the pixel grid (stroked_text_grid_fit.h) rather than scaled.
+  bool gridFitted = false;
 };
 
 // The scale of a font at a size (sizes below 1 count as 1, above 10 as 10).

@@ -6,9 +6,12 @@
 namespace gyro {
 namespace {
 
+// Every start that fails ends with this code, so that a script sees the failure.
+constexpr int kStartFailed = 1;
+
 [[noreturn]] void RegistrationFailed(Platform& platform, const std::string& what) {
   platform.process.WriteLine(what + ": " + platform.graphics.DescribeError(platform.graphics.Result()));
-  platform.process.Halt(1);
+  platform.process.Halt(kStartFailed);
 }
 
 }  // namespace
@@ -25,7 +28,7 @@ void StartGraphics(Platform& platform) {
   if (started != GraphicsError::Ok) {
     platform.process.WriteLine("Graphics error: " + graphics.DescribeError(started));
     platform.process.WriteLine("Program terminated.");
-    platform.process.Halt(0);
+    platform.process.Halt(kStartFailed);
   }
 }
 

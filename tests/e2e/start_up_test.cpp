@@ -70,7 +70,7 @@ TEST_F(StartUpTest, StartFailuresAreReportedOnTheTextScreen) {
     int exitCode;
   };
   const Case cases[] = {
-      {"no screen", false, Font{}, "Graphics error: ", 0},
+      {"no screen", false, Font{}, "Graphics error: ", 1},
       {"no Triplex", true, Font::Triplex, "Triplex: ", 1},
   };
   for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST_F(StartUpTest, StartFailuresAreReportedOnTheTextScreen) {
     std::getline(lines, second);
     EXPECT_EQ(first.rfind(c.firstLine, 0), 0u) << first;
     EXPECT_GT(first.size(), c.firstLine.size()) << "the reason follows";
-    if (c.exitCode == 0) {
+    if (!c.screenAvailable) {
       EXPECT_NE(first.find("no display to open"), std::string::npos);
       EXPECT_EQ(second, "Program terminated.");
     }

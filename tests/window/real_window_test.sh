@@ -2,7 +2,8 @@
 # The window program under a private Xvfb, driven with real X input events: the title page
 # passed with a key, the working screen's colours, "Lines" opened with a click and left
 # with Q, the quit question answered "Yes", both exit pages passed with keys, exit code 0.
-# Then, with no display at all, the graphics start failure and its exit code 0.
+# Then, with no display at all, the graphics start failure: only the program's own message,
+# and exit code 1.
 # Usage: real_window_test.sh GYROGRAPH GYROGRAPH-REPLAY
 set -u
 program=$(realpath "$1")
@@ -87,9 +88,10 @@ fi
 
 # Without any display, graphics mode cannot be started.
 window_cleanup
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$program" 2>/dev/null)
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 20 "$program" 2>"$WORK/stderr")
 code=$?
-[ "$code" -eq 0 ] || fail "exit code $code without a display"
+[ "$code" -eq 1 ] || fail "exit code $code without a display"
+[ ! -s "$WORK/stderr" ] || fail "more than the program's message: $(cat "$WORK/stderr")"
 echo "$out" | head -n 1 | grep -q '^Graphics error: .' || fail "no graphics error reported: $out"
 echo "$out" | sed -n 2p | grep -qx 'Program terminated.' || fail "no \"Program terminated.\": $out"
 

@@ -1,0 +1,23 @@
+#pragma once
+// A glyph's strokes fitted to the pixel grid, for text so small that plain scaling blurs
+// the letters into each other: capitals, x-height, baseline and descenders each land on a
+// row of their own, the ink keeps a blank column before the next character, and a few
+// glyphs that look alike at that size get the marks that tell them apart.
+#include <vector>
+
+#include "platform/stroked_font.h"
+
+namespace gyro {
+
+// A pixel from the top left corner of the character's cell; the baseline is row cellHeight.
+struct GridPixel {
+  int x = 0, y = 0;
+};
+
+// The glyph of character c at unitsToPixels pixels per font unit across, in a cell
+// cellHeight rows high (capitals from row 0 to the baseline) and advance columns wide.
+// Each pixel once.
+std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
+                                      double unitsToPixels, int cellHeight, int advance);
+
+}  // namespace gyro
