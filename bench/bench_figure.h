@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "display/mouse_layer.h"
@@ -18,6 +19,7 @@
 #include "objects/ideal_point_object.h"
 #include "objects/line_object.h"
 #include "objects/line_seg_object.h"
+#include "objects/name_pool.h"
 #include "objects/object_drawing.h"
 #include "objects/point_object.h"
 #include "objects/ray_object.h"
@@ -72,15 +74,18 @@ class Figure {
     return object;
   }
   PointObject* FreePoint(double re, double im) {
-    return Add(new PointObject(context, Parents({}), Z(re, im), Definition::Coordinate, ""));
+    return Add(new PointObject(context, Parents({}), Z(re, im), Definition::Coordinate, Name()));
   }
+  // The one-letter names the program gives points and ideal points, so that their labels are
+  // drawn as in the program.
+  std::string Name() { return NamePoolAllocate(names); }
 
   // Each point after the first two is the midpoint of the two before it.
   PointObject* BuildChain(int midpoints) {
     std::vector<ConstructionObject*> chain = {FreePoint(0.6, 0.1), FreePoint(-0.5, -0.4)};
     for (int i = 0; i < midpoints; ++i) {
       chain.push_back(Add(new PointObject(context, Parents({chain[chain.size() - 2], chain.back()}),
-                                          ComplexZero<Real>(), Definition::Midpoint, "")));
+                                          ComplexZero<Real>(), Definition::Midpoint, Name())));
     }
     return static_cast<PointObject*>(chain[0]);
   }
@@ -92,7 +97,7 @@ class Figure {
     std::mt19937 random(7);
     const std::vector<PointObject*> free = {FreePoint(0.1, 0.2), FreePoint(-0.4, 0.3),
                                             FreePoint(0.5, -0.2), FreePoint(-0.2, -0.5)};
-    Add(new IdealPointObject(context, Parents({}), Z(0.6, 0.8), Definition::Coordinate, ""));
+    Add(new IdealPointObject(context, Parents({}), Z(0.6, 0.8), Definition::Coordinate, Name()));
     auto pick = [&](std::initializer_list<ObjectKind> kinds) -> ConstructionObject* {
       std::vector<ConstructionObject*> fitting;
       for (ConstructionObject* object : all) {
@@ -125,16 +130,18 @@ class Figure {
           break;
         case 2:
           if ((a = pick(points)) && (b = pick(points)))
-            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::Midpoint, ""));
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::Midpoint,
+                                Name()));
           break;
         case 3:
           if ((a = pick(lines)) && (b = pick(lines)))
             Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::IntersectOfLines,
-                                ""));
+                                Name()));
           break;
         case 4:
           if ((a = pick(points)) && (b = pick(lines)))
-            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::FootOfPerp, ""));
+            Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(), D::FootOfPerp,
+                                Name()));
           break;
         case 5:
           if ((a = pick(points)) && (b = pick(lines)))
@@ -180,17 +187,17 @@ class Figure {
         case 15:
           if ((a = pick({K::Circle})) && (b = pick({K::Circle})))
             Add(new PointObject(context, Parents({a, b}), ComplexZero<Real>(),
-                                kind % 2 ? D::CircIntersectPlus : D::CircIntersectMinus, ""));
+                                kind % 2 ? D::CircIntersectPlus : D::CircIntersectMinus, Name()));
           break;
         case 16:
           if ((a = pick(lines)))
             Add(new IdealPointObject(context, Parents({a}), ComplexOne<Real>(),
-                                     kind % 2 ? D::EndPoint1ofLine : D::EndPoint2ofLine, ""));
+                                     kind % 2 ? D::EndPoint1ofLine : D::EndPoint2ofLine, Name()));
           break;
         default:
           if ((a = pick(lines)))
             Add(new PointObject(context, Parents({a}), ComplexZero<Real>(), D::EndPoint2ofLine,
-                                ""));
+                                Name()));
           break;
       }
     }
@@ -213,6 +220,7 @@ class Figure {
   ObjectContext context{display};
   ObjectList objects;
   std::vector<ConstructionObject*> all;
+  NamePool names;
 };
 
 }  // namespace gyro

@@ -1,8 +1,9 @@
 // One drag step: SetPosition of a free point, which hides it with its descendants, stores the
 // new position and shows them again, recomputing their geometry on the way. Measured for
-// figures of every kind and definition built on a few free points, and for the chain in
-// which each point is the midpoint of the two before it (the figure where recomputing every
-// path to an ancestor grows exponentially).
+// figures of every kind and definition built on a few free points, up to 10,000 objects, and
+// for the chain in which each point is the midpoint of the two before it (the figure where
+// recomputing every path to an ancestor grows exponentially). Points carry the one-letter
+// names the program gives them, so their labels cost what they cost there.
 #include <benchmark/benchmark.h>
 
 #include "bench_figure.h"
@@ -32,7 +33,12 @@ void BM_DragStepMixedFigure(benchmark::State& state) {
   PointObject* dragged = figure.BuildMixed(static_cast<int>(state.range(0)));
   DragSteps(state, figure, dragged);
 }
-BENCHMARK(BM_DragStepMixedFigure)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStepMixedFigure)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The recomputation alone, without drawing: after a change of stored geometry every object
 // of the figure is asked for its geometry.

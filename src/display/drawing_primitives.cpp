@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "display/arc_corners.h"
 #include "display/world_window.h"
 #include "hypmath/geodesic_constructions.h"
 
@@ -21,8 +22,6 @@ bool AllFinite(std::initializer_list<Real> values) {
   return true;
 }
 
-Real Radians(Real degrees) { return degrees * Pi<Real>() / Real(180); }
-
 }  // namespace
 
 void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2) {
@@ -38,27 +37,21 @@ void DrawWorldCircle(Display& display, Real cx, Real cy, Real r) {
 
 std::vector<Real> ArcVertexAngles(Real a, Real b) {
   std::vector<Real> angles;
-  if (!AllFinite({a, b})) return angles;
-  if (a > b) std::swap(a, b);
-  // Beyond one turn the polygon only retraces the circle; capping it also bounds the loop.
-  if (b - a > Real(360)) b = a + Real(360);
+  const int inner = ArcInnerAngleCount(a, b);
+  if (inner < 0) return angles;
   angles.push_back(a);
-  for (int k = 1;; ++k) {
-    const Real t = a + Real(2 * k);
-    if (!(t < b)) break;
-    angles.push_back(t);
-  }
+  for (int k = 1; k <= inner; ++k) angles.push_back(a + Real(2 * k));
   angles.push_back(b);
   return angles;
 }
 
 void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r) {
-  const std::vector<Real> angles = ArcVertexAngles(a, b);
-  for (std::size_t i = 1; i < angles.size(); ++i) {
-    const Real t1 = Radians(angles[i - 1]);
-    const Real t2 = Radians(angles[i]);
-    DrawWorldLine(display, cx + r * Cos(t1), cy + r * Sin(t1), cx + r * Cos(t2),
-                  cy + r * Sin(t2));
+  const ArcCorners corners(display, cx, cy, a, b, r);
+  Graphics& graphics = display.graphics();
+  for (int i = 1; i < corners.Count(); ++i) {
+    const PixelCorner& from = corners[i - 1];
+    const PixelCorner& to = corners[i];
+    if (from.finite && to.finite) graphics.Line(from.x, from.y, to.x, to.y);
   }
 }
 

@@ -29,7 +29,13 @@ bool MousePresent(Display& display) {
 
 void ShowPointer(Display& display) {
   if (display.mouseMissing) return;
-  for (int i = 0; i < kForcedShows; ++i) display.platform.mouse.Show();
+  // Shows beyond visible change nothing, so the forced show stops there: after the one hide
+  // of a drawing it is a single call.
+  MouseDriver& mouse = display.platform.mouse;
+  int shows = 0;
+  do {
+    mouse.Show();
+  } while (++shows < kForcedShows && !mouse.Visible());
 }
 
 void HidePointer(Display& display) {

@@ -23,6 +23,10 @@ class Framebuffer {
   void Fill(std::uint8_t colour);
 
   const Pixels& pixels() const { return pixels_; }
+  // For the rasteriser's inner loops, which write the pixels themselves and then report with
+  // MarkChanged whether any value changed.
+  Pixels& WritablePixels() { return pixels_; }
+  void MarkChanged() { ++version_; }
   // Grows with every change, so that a backend presents only changed frames.
   std::uint64_t version() const { return version_; }
 

@@ -16,6 +16,28 @@ bool ValidFont(Font font) {
   return index >= static_cast<int>(Font::Small) && index <= static_cast<int>(Font::SansSerif);
 }
 
+// Plots for the rasteriser, which hands them back with their state: one colour set, with a
+// record of whether any value changed, or one colour flipped in.
+struct CopyPlot {
+  std::uint8_t* pixels;
+  std::uint8_t colour;
+  std::uint8_t changes = 0;
+  void operator()(int pixel) {
+    changes |= pixels[pixel] ^ colour;
+    pixels[pixel] = colour;
+  }
+};
+
+struct FlipPlot {
+  std::uint8_t* pixels;
+  std::uint8_t colour;
+  bool any = false;
+  void operator()(int pixel) {
+    pixels[pixel] ^= colour;
+    any = true;
+  }
+};
+
 // The heavy cross-hatch: diagonals two pixels wide in both directions, repeating every eight
 // pixels on the screen's own grid, so that neighbouring fills line up.
 bool HatchPixel(int x, int y) {
@@ -115,19 +137,34 @@ void Graphics::SetFillStyle(FillStyle style, int colour) {
 void Graphics::SetBackgroundColour(int colour) { background_ = PaletteIndex(colour); }
 
 void Graphics::PlotOutline(std::vector<int>& pixels) {
-  SortUnique(pixels);
-  for (int pixel : pixels) {
-    int x = pixel % kScreenWidth, y = pixel / kScreenWidth;
-    int value = writeMode_ == WriteMode::ExclusiveOr ? screen_.Get(x, y) ^ colour_ : colour_;
-    screen_.Set(x, y, static_cast<std::uint8_t>(value));
+  // Setting a pixel twice gives the same as once; only exclusive-or needs each pixel once.
+  Framebuffer::Pixels& screen = screen_.WritablePixels();
+  const auto colour = static_cast<std::uint8_t>(colour_);
+  bool changed = false;
+  if (writeMode_ == WriteMode::ExclusiveOr) {
+    SortUnique(pixels);
+    for (int pixel : pixels) screen[pixel] ^= colour;
+    changed = colour != 0 && !pixels.empty();
+  } else {
+    for (int pixel : pixels) {
+      changed |= screen[pixel] != colour;
+      screen[pixel] = colour;
+    }
   }
+  if (changed) screen_.MarkChanged();
 }
 
 void Graphics::FillSpan(int y, int x1, int x2) {
+  Framebuffer::Pixels& screen = screen_.WritablePixels();
+  bool changed = false;
   for (int x = x1; x <= x2; ++x) {
-    bool hatch = fillStyle_ == FillStyle::Solid || HatchPixel(x, y);
-    screen_.Set(x, y, static_cast<std::uint8_t>(hatch ? fillColour_ : background_));
+    const bool hatch = fillStyle_ == FillStyle::Solid || HatchPixel(x, y);
+    const auto value = static_cast<std::uint8_t>(hatch ? fillColour_ : background_);
+    std::uint8_t& pixel = screen[y * kScreenWidth + x];
+    changed |= pixel != value;
+    pixel = value;
   }
+  if (changed) screen_.MarkChanged();
 }
 
 void Graphics::Bar(int x1, int y1, int x2, int y2) {
@@ -136,38 +173,55 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   for (const Span& span : spans) FillSpan(span.y, span.x1, span.x2);
 }
 
-void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
-  PixelList pixels;
-  RasterRectangle(x1, y1, x2, y2, pixels);
-  PlotOutline(pixels);
+template <class Raster>
+void Graphics::CopyColour(Raster raster) {
+  const CopyPlot done = raster(CopyPlot{screen_.WritablePixels().data(),
+                                        static_cast<std::uint8_t>(colour_)});
+  if (done.changes != 0) screen_.MarkChanged();
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
-  PixelList pixels;
-  RasterLine(x1, y1, x2, y2, pixels);
-  PlotOutline(pixels);
+  // No pixel list: a line meets each of its pixels once, so it plots straight away.
+  if (writeMode_ == WriteMode::Copy) {
+    CopyColour([&](CopyPlot plot) { return RasterLine(x1, y1, x2, y2, plot); });
+    return;
+  }
+  const FlipPlot done = RasterLine(x1, y1, x2, y2,
+                                   FlipPlot{screen_.WritablePixels().data(),
+                                            static_cast<std::uint8_t>(colour_)});
+  if (done.colour != 0 && done.any) screen_.MarkChanged();
+}
+
+void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
+  outline_.clear();
+  RasterRectangle(x1, y1, x2, y2, outline_);
+  PlotOutline(outline_);
 }
 
 void Graphics::Circle(int x, int y, int radius) {
-  PixelList pixels;
-  RasterCircle(x, y, radius, pixels);
-  PlotOutline(pixels);
+  if (writeMode_ == WriteMode::Copy) {
+    CopyColour([&](CopyPlot plot) { return RasterCircle(x, y, radius, plot); });
+    return;
+  }
+  outline_.clear();
+  RasterCircle(x, y, radius, outline_);
+  PlotOutline(outline_);
 }
 
 void Graphics::EllipseArc(int x, int y, int startAngle, int endAngle, int xRadius,
                           int yRadius) {
-  PixelList pixels;
-  RasterEllipseArc(x, y, startAngle, endAngle, xRadius, yRadius, pixels);
-  PlotOutline(pixels);
+  outline_.clear();
+  RasterEllipseArc(x, y, startAngle, endAngle, xRadius, yRadius, outline_);
+  PlotOutline(outline_);
 }
 
 void Graphics::FillEllipse(int x, int y, int xRadius, int yRadius) {
   std::vector<Span> spans;
   EllipseSpans(x, y, xRadius, yRadius, spans);
   for (const Span& span : spans) FillSpan(span.y, span.x1, span.x2);
-  PixelList pixels;
-  RasterFullEllipse(x, y, xRadius, yRadius, pixels);
-  PlotOutline(pixels);
+  outline_.clear();
+  RasterFullEllipse(x, y, xRadius, yRadius, outline_);
+  PlotOutline(outline_);
 }
 
 void Graphics::FloodFill(int x, int y, int borderColour) {
@@ -235,12 +289,12 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
   if (horizontal_ == HorizontalJustify::Right) left -= width;
   if (vertical_ == VerticalJustify::Centre) top -= height / 2;
   if (vertical_ == VerticalJustify::Bottom) top -= height;
-  PixelList pixels;
-  StrokeText(CurrentFont(), scale, left, top, text,
-             [&pixels](int x1, int y1, int x2, int y2) { RasterLine(x1, y1, x2, y2, pixels); });
-  for (int pixel : pixels) {
-    screen_.Set(pixel % kScreenWidth, pixel / kScreenWidth, static_cast<std::uint8_t>(colour_));
-  }
+  CopyColour([&](CopyPlot plot) {
+    StrokeText(CurrentFont(), scale, left, top, text, [&plot](int x1, int y1, int x2, int y2) {
+      plot = RasterLine(x1, y1, x2, y2, plot);
+    });
+    return plot;
+  });
 }
 
 int Graphics::TextWidth(const std::string& text) const {

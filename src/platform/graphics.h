@@ -101,6 +101,10 @@ class Graphics {
 
  private:
   const StrokedFont& CurrentFont() const;
+  // raster(plot) hands plot(pixel), which sets the pixel to the current colour, to a
+  // rasteriser and answers what it hands back.
+  template <class Raster>
+  void CopyColour(Raster raster);
   void PlotOutline(std::vector<int>& pixels);
   void FillSpan(int y, int x1, int x2);
 
@@ -121,6 +125,7 @@ class Graphics {
   int textSize_ = 1;
   HorizontalJustify horizontal_ = HorizontalJustify::Left;
   VerticalJustify vertical_ = VerticalJustify::Top;
+  std::vector<int> outline_;  // kept between outlines, so that drawing one allocates nothing
 };
 
 }  // namespace gyro

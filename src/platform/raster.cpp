@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 
 #include "platform/framebuffer.h"
@@ -12,16 +12,11 @@ namespace gyro {
 
 namespace {
 
-// Line slopes multiply two differences of ints, each up to 33 bits wide.
-using Wide = __int128;
-
 constexpr long long kLastX = kScreenWidth - 1;
 constexpr long long kLastY = kScreenHeight - 1;
 
-struct Range {
-  long long from;
-  long long to;
-};
+using raster_detail::OffsetRange;
+using raster_detail::OffsetRanges;
 
 void Add(long long x, long long y, PixelList& out) {
   if (x >= 0 && x <= kLastX && y >= 0 && y <= kLastY) {
@@ -37,41 +32,11 @@ void AddMirrored(long long cx, long long cy, long long x, long long y, PixelList
   Add(cx - x, cy + y, out);
 }
 
-long long FloorDivide(Wide numerator, Wide denominator) {  // denominator > 0
-  Wide quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return static_cast<long long>(quotient);
-}
-
-long long IntegerSquareRoot(long long n) {  // n >= 0, below 2^62
-  long long root = static_cast<long long>(std::sqrt(static_cast<long double>(n)));
-  while (root > 0 && root * root > n) --root;
-  while ((root + 1) * (root + 1) <= n) ++root;
-  return root;
-}
-
-// The values of an offset t in [0, last] for which centre + t or centre - t lies in
-// [0, screenLast]: the only offsets whose pixels can be on the screen.
-std::vector<Range> VisibleOffsets(long long centre, long long screenLast, long long last,
-                                  std::vector<Range> ranges = {}) {
-  ranges.push_back({-centre, screenLast - centre});
-  ranges.push_back({centre - screenLast, centre});
-  std::vector<Range> kept;
-  for (Range r : ranges) {
-    r.from = std::max(r.from, 0LL);
-    r.to = std::min(r.to, last);
-    if (r.from <= r.to) kept.push_back(r);
-  }
-  std::sort(kept.begin(), kept.end(), [](Range a, Range b) { return a.from < b.from; });
-  std::vector<Range> merged;
-  for (Range r : kept) {
-    if (!merged.empty() && r.from <= merged.back().to + 1) {
-      merged.back().to = std::max(merged.back().to, r.to);
-    } else {
-      merged.push_back(r);
-    }
-  }
-  return merged;
+// The offsets t in [0, last] for which centre + t or centre - t lies in [0, screenLast]: the
+// only offsets whose pixels can be on the screen.
+OffsetRanges VisibleOffsets(long long centre, long long screenLast, long long last) {
+  return raster_detail::ClipAndMerge(
+      {{{-centre, screenLast - centre}, {centre - screenLast, centre}}}, 2, last);
 }
 
 void AddRow(long long y, long long x1, long long x2, PixelList& out) {
@@ -91,41 +56,62 @@ double PositiveDegrees(double degrees) {
 
 }  // namespace
 
+namespace raster_detail {
+
+long long IntegerSquareRoot(long long n) {
+  long long root = static_cast<long long>(std::sqrt(static_cast<long double>(n)));
+  while (root > 0 && root * root > n) --root;
+  while ((root + 1) * (root + 1) <= n) ++root;
+  return root;
+}
+
+long long NearestCircleOffset(long long radiusSquared, long long x) {
+  const long long s = radiusSquared - x * x;
+  long long y = IntegerSquareRoot(s);
+  if (s - y * y > y) ++y;  // (y + 1/2)^2 <= s: the upper pixel is nearer
+  return y;
+}
+
+long long CircleOctantEnd(long long radius) {
+  const long long r2 = radius * radius;
+  long long last = IntegerSquareRoot(r2 / 2);
+  while (last + 1 <= radius && last + 1 <= NearestCircleOffset(r2, last + 1)) ++last;
+  while (last > 0 && last > NearestCircleOffset(r2, last)) --last;
+  return last;
+}
+
+OffsetRanges ClipAndMerge(std::array<OffsetRange, 4> raw, int count, long long last) {
+  int kept = 0;
+  for (int i = 0; i < count; ++i) {
+    OffsetRange r = raw[i];
+    r.from = std::max(r.from, 0LL);
+    r.to = std::min(r.to, last);
+    if (r.from <= r.to) raw[kept++] = r;
+  }
+  for (int i = 1; i < kept; ++i) {  // at most four: an insertion sort
+    for (int j = i; j > 0 && raw[j].from < raw[j - 1].from; --j) std::swap(raw[j], raw[j - 1]);
+  }
+  OffsetRanges merged;
+  for (int i = 0; i < kept; ++i) {
+    if (merged.count > 0 && raw[i].from <= merged.ranges[merged.count - 1].to + 1) {
+      OffsetRange& back = merged.ranges[merged.count - 1];
+      back.to = std::max(back.to, raw[i].to);
+    } else {
+      merged.ranges[merged.count++] = raw[i];
+    }
+  }
+  return merged;
+}
+
+}  // namespace raster_detail
+
 void SortUnique(PixelList& pixels) {
   std::sort(pixels.begin(), pixels.end());
   pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
 }
 
 void RasterLine(int x1, int y1, int x2, int y2, PixelList& out) {
-  long long dx = static_cast<long long>(x2) - x1;
-  long long dy = static_cast<long long>(y2) - y1;
-  // One pixel per step along the major axis, the minor coordinate rounded (halves up);
-  // stepping only over the screen's columns or rows keeps far-away lines cheap.
-  if (std::llabs(dx) >= std::llabs(dy)) {
-    if (dx < 0) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
-    }
-    if (dx == 0) {
-      Add(x1, y1, out);
-      return;
-    }
-    for (long long x = std::max<long long>(x1, 0); x <= std::min<long long>(x2, kLastX); ++x) {
-      Add(x, y1 + FloorDivide(Wide(2 * dy) * (x - x1) + dx, Wide(2 * dx)), out);
-    }
-  } else {
-    if (dy < 0) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      dx = -dx;
-      dy = -dy;
-    }
-    for (long long y = std::max<long long>(y1, 0); y <= std::min<long long>(y2, kLastY); ++y) {
-      Add(x1 + FloorDivide(Wide(2 * dx) * (y - y1) + dy, Wide(2 * dy)), y, out);
-    }
-  }
+  RasterLine(x1, y1, x2, y2, [&out](int pixel) { out.push_back(pixel); });
 }
 
 void RasterRectangle(int x1, int y1, int x2, int y2, PixelList& out) {
@@ -138,30 +124,7 @@ void RasterRectangle(int x1, int y1, int x2, int y2, PixelList& out) {
 }
 
 void RasterCircle(int cx, int cy, int radius, PixelList& out) {
-  if (radius < 0) return;
-  const long long r2 = static_cast<long long>(radius) * radius;
-  // The octant from the top towards 45 degrees: for each x the nearest y on the circle,
-  // while x <= y; the other seven octants are its mirror images.
-  auto yOf = [r2](long long x) {
-    long long s = r2 - x * x;
-    long long y = IntegerSquareRoot(s);
-    if (s - y * y > y) ++y;  // (y + 1/2)^2 <= s: the upper pixel is nearer
-    return y;
-  };
-  long long last = IntegerSquareRoot(r2 / 2);
-  while (last + 1 <= radius && last + 1 <= yOf(last + 1)) ++last;
-  while (last > 0 && last > yOf(last)) --last;
-
-  // An offset x places pixels in the columns cx +- x and in the rows cy +- x.
-  std::vector<Range> rowRanges = {{-static_cast<long long>(cy), kLastY - cy},
-                                  {cy - kLastY, static_cast<long long>(cy)}};
-  for (Range range : VisibleOffsets(cx, kLastX, last, rowRanges)) {
-    for (long long x = range.from; x <= range.to; ++x) {
-      long long y = yOf(x);
-      AddMirrored(cx, cy, x, y, out);
-      AddMirrored(cx, cy, y, x, out);
-    }
-  }
+  RasterCircle(cx, cy, radius, [&out](int pixel) { out.push_back(pixel); });
 }
 
 void RasterFullEllipse(int cx, int cy, int xRadius, int yRadius, PixelList& out) {
@@ -179,14 +142,18 @@ void RasterFullEllipse(int cx, int cy, int xRadius, int yRadius, PixelList& out)
   // Flat part: one pixel per column; steep part: one pixel per row.
   const long long lastColumn = static_cast<long long>(std::floor(a * a / slopeOne));
   const long long lastRow = static_cast<long long>(std::floor(b * b / slopeOne));
-  for (Range range : VisibleOffsets(cx, kLastX, lastColumn)) {
+  const OffsetRanges columns = VisibleOffsets(cx, kLastX, lastColumn);
+  for (int i = 0; i < columns.count; ++i) {
+    const OffsetRange range = columns.ranges[i];
     for (long long x = range.from; x <= range.to; ++x) {
       double u = x / a;
       long long y = std::llround(b * std::sqrt(std::max(0.0, 1.0 - u * u)));
       AddMirrored(cx, cy, x, y, out);
     }
   }
-  for (Range range : VisibleOffsets(cy, kLastY, lastRow)) {
+  const OffsetRanges rows = VisibleOffsets(cy, kLastY, lastRow);
+  for (int i = 0; i < rows.count; ++i) {
+    const OffsetRange range = rows.ranges[i];
     for (long long y = range.from; y <= range.to; ++y) {
       double v = y / b;
       long long x = std::llround(a * std::sqrt(std::max(0.0, 1.0 - v * v)));

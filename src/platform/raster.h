@@ -2,7 +2,11 @@
 // The pixel sets of the outline primitives and the rows of filled shapes, clipped to the
 // screen. Any int coordinates are accepted: the work done depends on the screen's size, not
 // on how far outside it a shape reaches.
+#include <algorithm>
+#include <array>
 #include <vector>
+
+#include "platform/framebuffer.h"
 
 namespace gyro {
 
@@ -19,10 +23,20 @@ struct Span {
 // Removes duplicates, so that an exclusive-or outline touches each pixel once.
 void SortUnique(PixelList& pixels);
 
-// Both orders of the end points give the same pixels.
+// Calls plot(y * kScreenWidth + x) once for each on-screen pixel of the line: one pixel per
+// step along the major axis, the minor coordinate rounded (halves up). Both orders of the end
+// points give the same pixels. Defined below, so that the plotting inlines into the loop; the
+// plot is a local copy there (which keeps its state in registers, out of reach of the pixel
+// writes) and is handed back with its state.
+template <class Plot>
+Plot RasterLine(int x1, int y1, int x2, int y2, Plot plot);
 void RasterLine(int x1, int y1, int x2, int y2, PixelList& out);
 void RasterRectangle(int x1, int y1, int x2, int y2, PixelList& out);
-// A negative radius draws nothing; radius 0 is the centre pixel.
+// A negative radius draws nothing; radius 0 is the centre pixel. For each offset x of the
+// octant from the top, the row nearest the circle, and the seven mirror images; plot may be
+// called twice for a pixel where the images meet. Defined below, like RasterLine.
+template <class Plot>
+Plot RasterCircle(int cx, int cy, int radius, Plot plot);
 void RasterCircle(int cx, int cy, int radius, PixelList& out);
 // The outline pixels whose angle (degrees, counter-clockwise, 0 to the right, measured on
 // the ellipse's parameter) lies from startAngle counter-clockwise to endAngle. A sweep of
@@ -34,5 +48,154 @@ void RasterFullEllipse(int cx, int cy, int xRadius, int yRadius, PixelList& out)
 void EllipseSpans(int cx, int cy, int xRadius, int yRadius, std::vector<Span>& out);
 // The rows of the rectangle with corners (x1, y1) and (x2, y2) in any order.
 void BarSpans(int x1, int y1, int x2, int y2, std::vector<Span>& out);
+
+namespace raster_detail {
+
+struct OffsetRange {
+  long long from;
+  long long to;
+};
+// At most four ranges, increasing and apart.
+struct OffsetRanges {
+  std::array<OffsetRange, 4> ranges;
+  int count = 0;
+};
+// The first count ranges clipped to [0, last], sorted and merged.
+OffsetRanges ClipAndMerge(std::array<OffsetRange, 4> raw, int count, long long last);
+long long IntegerSquareRoot(long long n);  // n >= 0, below 2^62
+// The y >= 0 nearest the circle x^2 + y^2 = radiusSquared at offset x.
+long long NearestCircleOffset(long long radiusSquared, long long x);
+// The last offset of the octant from the top, where x <= y.
+long long CircleOctantEnd(long long radius);
+
+// Steps along the major axis over [from, to] (within the screen), the minor coordinate being
+// minor0 + direction * floor((2 slope t + bias) / (2 dMajor)) at t = major - major0, kept as a
+// quotient and remainder so that each step costs an addition; 0 <= slope <= dMajor, dMajor > 0,
+// 0 <= bias < 2 dMajor. Without clipMinor every minor coordinate must lie on the screen.
+template <bool clipMinor, class Plot>
+Plot StepLine(long long major0, long long minor0, long long direction, long long dMajor,
+              long long slope, long long bias, long long from, long long to, long long minorLast,
+              long long majorStride, long long minorStride, Plot plot) {
+  if (from > to) return plot;
+  const long long denominator = 2 * dMajor;
+  long long minor = minor0;
+  long long rest = bias;
+  const long long offset = from - major0;
+  // A line that starts on the screen starts exactly at its first end; one that starts off it
+  // needs a division, in 64 bits when it fits, as it does for every line near the screen.
+  if (offset != 0 && offset < (1LL << 30) && slope < (1LL << 30)) {
+    const long long numerator = 2 * slope * offset + bias;
+    minor += direction * (numerator / denominator);
+    rest = numerator % denominator;
+  } else if (offset != 0) {
+    const __int128 numerator = __int128(2 * slope) * offset + bias;
+    minor += direction * static_cast<long long>(numerator / denominator);
+    rest = static_cast<long long>(numerator % denominator);
+  }
+  const long long step = 2 * slope;
+  const long long minorMove = direction * minorStride;
+  long long pixel = from * majorStride + minor * minorStride;
+  for (long long major = from; major <= to; ++major) {
+    if (!clipMinor ||
+        static_cast<unsigned long long>(minor) <= static_cast<unsigned long long>(minorLast)) {
+      plot(static_cast<int>(pixel));
+    }
+    pixel += majorStride;
+    rest += step;
+    if (rest >= denominator) {
+      rest -= denominator;
+      minor += direction;
+      pixel += minorMove;
+    }
+  }
+  return plot;
+}
+
+// The line from (major1, minor1) to (major2, minor2) with major1 <= major2 and
+// |minor2 - minor1| <= major2 - major1 > 0, rounded halves towards larger minor coordinates.
+template <class Plot>
+Plot StepAlong(long long major1, long long minor1, long long major2, long long minor2,
+               long long majorLast, long long minorLast, long long majorStride,
+               long long minorStride, Plot plot) {
+  const long long dMajor = major2 - major1;
+  const long long dMinor = minor2 - minor1;
+  // Falling lines step the other way, with halves still rounded upwards: floor becomes ceil.
+  const long long direction = dMinor < 0 ? -1 : 1;
+  const long long slope = dMinor < 0 ? -dMinor : dMinor;
+  const long long bias = dMinor < 0 ? dMajor - 1 : dMajor;
+  const long long from = std::max(major1, 0LL), to = std::min(major2, majorLast);
+  const bool onScreen = major1 >= 0 && major2 <= majorLast && minor1 >= 0 && minor1 <= minorLast &&
+                        minor2 >= 0 && minor2 <= minorLast;
+  if (onScreen) {  // the minor coordinate runs between its ends, on the screen
+    return StepLine<false>(major1, minor1, direction, dMajor, slope, bias, from, to, minorLast,
+                           majorStride, minorStride, plot);
+  }
+  return StepLine<true>(major1, minor1, direction, dMajor, slope, bias, from, to, minorLast,
+                        majorStride, minorStride, plot);
+}
+
+}  // namespace raster_detail
+
+template <class Plot>
+Plot RasterCircle(int cx, int cy, int radius, Plot plot) {
+  if (radius < 0) return plot;
+  constexpr long long kLastX = kScreenWidth - 1;
+  constexpr long long kLastY = kScreenHeight - 1;
+  const long long r2 = static_cast<long long>(radius) * radius;
+  auto put = [&plot](long long x, long long y) {
+    if (x >= 0 && x <= kLastX && y >= 0 && y <= kLastY) {
+      plot(static_cast<int>(y * kScreenWidth + x));
+    }
+  };
+  // An offset x places pixels in the columns cx +- x and in the rows cy +- x; only offsets that
+  // reach the screen are visited.
+  const long long x0 = cx, y0 = cy;
+  const raster_detail::OffsetRanges visible = raster_detail::ClipAndMerge(
+      {{{-x0, kLastX - x0}, {x0 - kLastX, x0}, {-y0, kLastY - y0}, {y0 - kLastY, y0}}}, 4,
+      raster_detail::CircleOctantEnd(radius));
+  for (int i = 0; i < visible.count; ++i) {
+    long long y = raster_detail::NearestCircleOffset(r2, visible.ranges[i].from);
+    for (long long x = visible.ranges[i].from; x <= visible.ranges[i].to; ++x) {
+      // Along the octant the nearest row falls by at most one per column: y is the nearest
+      // while y^2 - y < r^2 - x^2.
+      const long long s = r2 - x * x;
+      while (y > 0 && y * y - y >= s) --y;
+      put(x0 + x, y0 - y);
+      put(x0 - x, y0 - y);
+      put(x0 + x, y0 + y);
+      put(x0 - x, y0 + y);
+      put(x0 + y, y0 - x);
+      put(x0 - y, y0 - x);
+      put(x0 + y, y0 + x);
+      put(x0 - y, y0 + x);
+    }
+  }
+  return plot;
+}
+
+template <class Plot>
+Plot RasterLine(int x1, int y1, int x2, int y2, Plot plot) {
+  constexpr long long kLastX = kScreenWidth - 1;
+  constexpr long long kLastY = kScreenHeight - 1;
+  long long dx = static_cast<long long>(x2) - x1;
+  long long dy = static_cast<long long>(y2) - y1;
+  // Stepping only over the screen's columns or rows keeps far-away lines cheap.
+  if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
+    if (dx == 0) {
+      if (x1 >= 0 && x1 <= kLastX && y1 >= 0 && y1 <= kLastY) plot(y1 * kScreenWidth + x1);
+      return plot;
+    }
+    if (dx < 0) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    return raster_detail::StepAlong(x1, y1, x2, y2, kLastX, kLastY, 1, kScreenWidth, plot);
+  }
+  if (dy < 0) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
+  return raster_detail::StepAlong(y1, x1, y2, x2, kLastY, kLastX, kScreenWidth, 1, plot);
+}
 
 }  // namespace gyro

@@ -1,5 +1,7 @@
 #include "display/mouse_layer.h"
 
+#include <utility>
+
 #include "display_fixture.h"
 
 namespace gyro {
@@ -16,6 +18,22 @@ TEST_F(MouseLayerTest, OneShowEndsAnyNumberOfHides) {
   ShowPointer(display);
   EXPECT_TRUE(platform.mouse.Visible());
   EXPECT_TRUE(backend.shown);
+}
+
+// The forced show is 100 shows, stopped early once the pointer is visible: up to 100 unmatched
+// hides end with one show, and more need another.
+TEST_F(MouseLayerTest, OneShowEndsUpToAHundredHides) {
+  for (auto [hides, shows] : {std::pair{1, 1}, {100, 1}, {101, 2}, {250, 3}}) {
+    ShowPointer(display);
+    for (int i = 0; i < hides; ++i) HidePointer(display);
+    for (int i = 1; i < shows; ++i) {
+      ShowPointer(display);
+      EXPECT_FALSE(platform.mouse.Visible()) << hides << " hides, show " << i;
+    }
+    ShowPointer(display);
+    EXPECT_TRUE(platform.mouse.Visible()) << hides << " hides";
+    EXPECT_TRUE(backend.shown) << hides << " hides";
+  }
 }
 
 TEST_F(MouseLayerTest, ButtonsAreNumberedLeftMiddleRight) {
