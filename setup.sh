@@ -29,7 +29,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-build_type=RelWithDebInfo
+build_type=Release  # what a packager builds; the tests must pass in it
 jobs=${GYRO_JOBS:-$(nproc)}  # GYRO_JOBS=4 ./setup.sh test on a shared machine
 logs=logs
 

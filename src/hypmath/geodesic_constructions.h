@@ -3,6 +3,7 @@
 // bisectors, and the Euclidean shape of a geodesic segment for drawing.
 #include "hypmath/generators.h"
 #include "hypmath/hyperbolic_measures.h"
+#include "hypmath/line_through_points.h"
 
 namespace gyro {
 
@@ -24,6 +25,118 @@ BasicCMatrix<R> MidpointGenerator(const BasicCMatrix<R>& p, const BasicCMatrix<R
 template <class R>
 BasicCMatrix<R> PerpBisectorGenerator(const BasicCMatrix<R>& p, const BasicCMatrix<R>& q) {
   return MatSub(NormalizePointGenerator(p), NormalizePointGenerator(q));
+}
+
+// The constructions on two points below know the determinant of their generator from the
+// positions, through 1 - |p|^2, 1 - |q|^2 and 1 - conj(p) q: with N the normalised generators,
+// det(N_p + N_q) = 2 + 2 cosh d = 4 |1 - conj(p) q|^2 / ((1 - |p|^2)(1 - |q|^2)),
+// det(N_p - N_q) = 2 - 2 cosh d = -4 |p - q|^2 / ((1 - |p|^2)(1 - |q|^2)).
+// Taken from the entries instead, these determinants cancel down to noise far from the
+// centre (the entries grow like 1/(1 - |p|^2) while the determinants stay of the size of
+// cosh d), which moved midpoints and bisectors of points at radius 14 by 0.03 and more.
+
+// The hyperbolic midpoint of two points of the disk.
+template <class R>
+BasicExtComplex<R> MidpointOf(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  const R kp = OneMinusModSq(p);
+  const R kq = OneMinusModSq(q);
+  if (!(kp > R(0)) || !(kq > R(0))) return ComplexUndefined<R>();
+  const R determinant = R(4) * (CModSq(OneMinusConjProduct(p, q)) / kp) / kq;
+  return GeneratorPointOfDeterminant(
+      MatAdd(NormalizedPointGenerator(p), NormalizedPointGenerator(q)), determinant);
+}
+
+// The perpendicular bisector of two points of the disk: ends and carrying circle.
+template <class R>
+LineCircleResult<R> PerpBisectorOf(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  const R kp = OneMinusModSq(p);
+  const R kq = OneMinusModSq(q);
+  if (!(kp > R(0)) || !(kq > R(0))) {
+    return {ComplexUndefined<R>(), ComplexUndefined<R>(), ComplexUndefined<R>()};
+  }
+  const R excess = R(4) * (CModSq(CSub(p, q)) / kp) / kq;
+  return LineCircleOfExcess(
+      MatSub(NormalizedPointGenerator(p), NormalizedPointGenerator(q)), excess);
+}
+
+// The line generator of the line with ideal ends e1 and e2, scaled to determinant -1:
+// [PG(e1), PG(e2)] has determinant -16 |e1 - e2|^4.
+template <class R>
+BasicCMatrix<R> NormalizedLineThroughEnds(BasicExtComplex<R> e1, BasicExtComplex<R> e2) {
+  const R scale = R(4) * CModSq(CSub(e1, e2));
+  if (!(scale > R(0))) return NoMatrix<R>();
+  return MatScale(R(1) / scale, BracketOfPointGenerators(e1, e2));
+}
+
+// The point where the lines with ends (a, b) and (c, d) meet, computed with the centre of
+// the disk where o is: the ends moved by the disk translation taking o to 0, the point moved
+// back. With N1, N2 the normalised generators, det [N1, N2] = 4 (1 - cos^2 phi), phi the angle
+// between the lines, and cos phi = (X^2 - Y^2) / P^2 for X = |a - c||b - d|,
+// Y = |a - d||b - c|, P = |a - b||c - d|, taken from the ends. Undefined when they do not
+// meet.
+template <class R>
+BasicExtComplex<R> IntersectionSeenFrom(BasicExtComplex<R> o, BasicExtComplex<R> a,
+                                        BasicExtComplex<R> b, BasicExtComplex<R> c,
+                                        BasicExtComplex<R> d) {
+  const BasicExtComplex<R> away = CScale(-1, o);
+  a = TranslateFromCentre(away, a);
+  b = TranslateFromCentre(away, b);
+  c = TranslateFromCentre(away, c);
+  d = TranslateFromCentre(away, d);
+  const R x = EuclidDistance(a, c) * EuclidDistance(b, d);
+  const R y = EuclidDistance(a, d) * EuclidDistance(b, c);
+  const R p = EuclidDistance(a, b) * EuclidDistance(c, d);
+  const R p2 = p * p;
+  const R determinant =
+      R(4) * ((p2 - x * x + y * y) / p2) * ((p2 + x * x - y * y) / p2);
+  if (!(determinant > R(0))) return ComplexUndefined<R>();
+  return TranslateFromCentre(
+      o, GeneratorPointOfDeterminant(
+             Bracket(NormalizedLineThroughEnds(a, b), NormalizedLineThroughEnds(c, d)),
+             determinant));
+}
+
+// The point of the line with ends e1 and e2 nearest the centre of the disk.
+template <class R>
+BasicExtComplex<R> NearestToCentre(BasicExtComplex<R> e1, BasicExtComplex<R> e2) {
+  return CScale(R(1) / (R(2) + EuclidDistance(e1, e2)), CAdd(e1, e2));
+}
+
+// The point where the lines with ends (a, b) and (c, d) meet, or undefined. Seen from the
+// centre of the disk, lines that meet far out are a few units in the last place wide and
+// their brackets cancel; so the meeting point is first sought seen from the point of the
+// shorter line nearest the centre, then again seen from where it was found, each time nearer
+// the middle of the view.
+template <class R>
+BasicExtComplex<R> IntersectionOfLines(BasicExtComplex<R> a, BasicExtComplex<R> b,
+                                       BasicExtComplex<R> c, BasicExtComplex<R> d) {
+  const BasicExtComplex<R> start = CModSq(CSub(a, b)) < CModSq(CSub(c, d))
+                                       ? NearestToCentre(a, b)
+                                       : NearestToCentre(c, d);
+  if (!IsFinite(start) || !(OneMinusModSq(start) > R(0))) return ComplexUndefined<R>();
+  BasicExtComplex<R> meet = IntersectionSeenFrom(start, a, b, c, d);
+  for (int view = 0; view < 3; ++view) {
+    if (!IsFinite(meet) || !(OneMinusModSq(meet) > R(0))) break;
+    const BasicExtComplex<R> again = IntersectionSeenFrom(meet, a, b, c, d);
+    if (!IsFinite(again) || !(OneMinusModSq(again) > R(0))) break;
+    meet = again;
+  }
+  return meet;
+}
+
+// The foot of the perpendicular from z to the line with ends e1 and e2. Seen from z (moved to
+// the centre) the ends are f1 and f2 and the foot is the line's point nearest the centre,
+// (f1 + f2) / (2 + |f1 - f2|); moved back, it is as good as z and the ends near it.
+template <class R>
+BasicExtComplex<R> FootOfPerpendicular(BasicExtComplex<R> z, BasicExtComplex<R> e1,
+                                       BasicExtComplex<R> e2) {
+  if (!(OneMinusModSq(z) > R(0))) return ComplexUndefined<R>();
+  const BasicExtComplex<R> away = CScale(-1, z);
+  const BasicExtComplex<R> f1 = TranslateFromCentre(away, e1);
+  const BasicExtComplex<R> f2 = TranslateFromCentre(away, e2);
+  const BasicExtComplex<R> nearest =
+      CScale(R(1) / (R(2) + EuclidDistance(f1, f2)), CAdd(f1, f2));
+  return TranslateFromCentre(z, nearest);
 }
 
 template <class R>

@@ -1,6 +1,7 @@
 #pragma once
 // Hyperbolic measures of the disk model with curvature -1: polar coordinates (R, theta in
 // degrees), distances, and the conversions between a distance d, e^d and tanh(d/2).
+#include "hypmath/conformal_factors.h"
 #include "hypmath/disk_isometries.h"
 
 namespace gyro {
@@ -13,6 +14,15 @@ R ExpFromTanhHalf(R x) {
 template <class R>
 R TanhHalfFromExp(R x) {
   return (x - R(1)) / (x + R(1));
+}
+
+// 1 - tanh^2(r/2) = 4 e^r / (1 + e^r)^2 from x = e^r, without taking it as 1 - t^2: for a
+// large radius t rounds to 1 and the difference to nothing. Symmetric in x and 1/x, which
+// keeps (1 + x)^2 in range.
+template <class R>
+R SechHalfSqFromExp(R x) {
+  const R e = x > R(1) ? R(1) / x : x;
+  return R(4) * e / ((R(1) + e) * (R(1) + e));
 }
 
 // In [0, 360); a tiny negative angle whose sum with 360 rounds to 360 is taken as 0.
@@ -59,30 +69,28 @@ R EuclidDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
   return Sqrt(CModSq(CSub(p, q)));
 }
 
-// The pseudo-hyperbolic distance tanh(d/2) of two disk points: |q| with p moved to the
-// centre. NaN when there is none, so that the callers below answer 0.
+// |1 - conj(p) q| + |p - q|: e^d(p, q) is its square over (1 - |p|^2)(1 - |q|^2), a form
+// without the cancellations of 1 - conj(p) q and of 1 - tanh(d/2) far from the centre.
 template <class R>
-R PseudoDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
-  if (!IsFinite(p) || !IsFinite(q)) return NotANumber<R>();
-  const BasicExtComplex<R> w = TranslatePoint(CScale(-1, p), q);
-  if (!IsFinite(w)) return NotANumber<R>();
-  return Sqrt(CModSq(w));
+R DistanceNumerator(BasicExtComplex<R> p, BasicExtComplex<R> q) {
+  return Sqrt(CModSq(OneMinusConjProduct(p, q))) + Sqrt(CModSq(CSub(p, q)));
 }
 
-// d(p, q), or 0 when a point is infinity or undefined.
+// d(p, q) = 2 ln(|1 - conj(p) q| + |p - q|) - ln(1 - |p|^2) - ln(1 - |q|^2), or 0 when a
+// point is infinity or undefined; a point, or an ideal point, is at 0 from itself.
 template <class R>
 R HypDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
-  const R s = PseudoDistance(p, q);
-  if (IsNotANumber(s)) return R(0);
-  return Ln(ExpFromTanhHalf(s));
+  if (!IsFinite(p) || !IsFinite(q) || CEqual(p, q)) return R(0);
+  return R(2) * Ln(DistanceNumerator(p, q)) - Ln(OneMinusModSq(p)) - Ln(OneMinusModSq(q));
 }
 
 // e^d(p, q), or 0 when a point is infinity or undefined.
 template <class R>
 R ExpHypDistance(BasicExtComplex<R> p, BasicExtComplex<R> q) {
-  const R s = PseudoDistance(p, q);
-  if (IsNotANumber(s)) return R(0);
-  return ExpFromTanhHalf(s);
+  if (!IsFinite(p) || !IsFinite(q)) return R(0);
+  if (CEqual(p, q)) return R(1);
+  const R n = DistanceNumerator(p, q);
+  return (n / OneMinusModSq(p)) * (n / OneMinusModSq(q));
 }
 
 // The ideal point in the direction of z; undefined for 0.

@@ -23,12 +23,17 @@ bool IsLineKind(const ConstructionObject* object) {
          (object->GetKind() == ObjectKind::Line || object->GetKind() == ObjectKind::LineSeg);
 }
 
-// The ends and the centre of the line a generator stands for; no line when an end is not
-// finite (for example the zero matrix of two coincident points).
-LineGeometryValues LineOf(const CMatrix& generator) {
-  const auto line = LineCircle(generator);
+// The ends and the centre of a line; no line when an end is not finite (for example the
+// zero matrix of two coincident points).
+LineGeometryValues LineOf(const LineCircleResult<Real>& line) {
   if (!IsFinite(line.End1) || !IsFinite(line.End2) || IsUndefined(line.Centre)) return {};
   return {line.End1, line.End2, line.Centre};
+}
+
+LineGeometryValues LineOf(const CMatrix& generator) { return LineOf(LineCircle(generator)); }
+
+bool HasEnds(const LineGeometryValues& line) {
+  return IsFinite(line.End1) && IsFinite(line.End2);
 }
 
 bool IsLine(const CMatrix& generator) { return ReOf(MatDet(generator)) < Real(0); }
@@ -36,8 +41,8 @@ bool IsLine(const CMatrix& generator) { return ReOf(MatDet(generator)) < Real(0)
 // The line generator of a line object: the bracket of its two ends' generators.
 std::optional<CMatrix> LineGeneratorOf(const ConstructionObject* object) {
   const LineGeometryValues line = LineGeometry(object);
-  if (!IsFinite(line.End1) || !IsFinite(line.End2)) return std::nullopt;
-  return Bracket(PointGenerator(line.End1), PointGenerator(line.End2));
+  if (!HasEnds(line)) return std::nullopt;
+  return BracketOfPointGenerators(line.End1, line.End2);
 }
 
 bool Defined(const EuclideanCircleValues& circle) {
@@ -138,20 +143,19 @@ class GeometryQueries {
         const ExtComplex p1 = Position(first);
         const ExtComplex p2 = Position(second);
         if (!IsFinite(p1) || !IsFinite(p2)) return Undefined();
-        return GeneratorPoint(MidpointGenerator(PointGenerator(p1), PointGenerator(p2)));
+        return MidpointOf(p1, p2);
       }
       case Definition::IntersectOfLines: {
-        const auto l1 = LineGeneratorOf(first);
-        const auto l2 = LineGeneratorOf(second);
-        if (!l1 || !l2) return Undefined();
-        return IntersectLines(*l1, *l2);
+        const LineGeometryValues l1 = gyro::LineGeometry(first);
+        const LineGeometryValues l2 = gyro::LineGeometry(second);
+        if (!HasEnds(l1) || !HasEnds(l2)) return Undefined();
+        return IntersectionOfLines(l1.End1, l1.End2, l2.End1, l2.End2);
       }
       case Definition::FootOfPerp: {
         const ExtComplex p = Position(first);
-        const auto l = LineGeneratorOf(second);
-        if (!IsFinite(p) || !l) return Undefined();
-        const CMatrix perpendicular = Bracket(*l, PointGenerator(p));
-        return GeneratorPoint(Bracket(*l, perpendicular));
+        const LineGeometryValues l = gyro::LineGeometry(second);
+        if (!IsFinite(p) || !HasEnds(l)) return Undefined();
+        return FootOfPerpendicular(p, l.End1, l.End2);
       }
       case Definition::CircIntersectPlus:
         return CircleIntersection(first, second, true);
@@ -171,7 +175,7 @@ class GeometryQueries {
       const ExtComplex p1 = Position(first);
       const ExtComplex p2 = Position(second);
       if (!IsFinite(p1) || !IsFinite(p2)) return {};
-      return LineOf(Bracket(PointGenerator(p1), PointGenerator(p2)));
+      return LineOf(LineThroughPoints(p1, p2));
     }
     if (object->GetKind() != ObjectKind::Line) return {};  // a segment has only two points
     switch (definition) {
@@ -194,7 +198,7 @@ class GeometryQueries {
         const ExtComplex a = Position(first->FirstParent());
         const ExtComplex b = Position(first->SecondParent());
         if (!IsFinite(a) || !IsFinite(b)) return {};
-        return LineOf(PerpBisectorGenerator(PointGenerator(a), PointGenerator(b)));
+        return LineOf(PerpBisectorOf(a, b));
       }
       case Definition::AngBisectorPlus:
       case Definition::AngBisectorMinus: {
@@ -212,7 +216,7 @@ class GeometryQueries {
         const LineGeometryValues line = gyro::LineGeometry(second);
         const ExtComplex end = definition == Definition::AsymParallel1 ? line.End1 : line.End2;
         if (!IsFinite(p) || !IsFinite(end)) return {};
-        return LineOf(Bracket(PointGenerator(end), PointGenerator(p)));
+        return LineOf(LineThroughPoints(end, p));
       }
       default:
         return {};
@@ -227,7 +231,7 @@ class GeometryQueries {
         if (!IsFinite(vertex) || !IsFinite(through)) return Undefined();
         // Two points within 0.01 of each other: the ray shrinks to the point.
         if (!(CModSq(CSub(vertex, through)) > Real(0.0001L))) return through;
-        return LineEnds(Bracket(PointGenerator(vertex), PointGenerator(through))).End2;
+        return LineThroughPoints(vertex, through).End2;
       }
       case Definition::VertexAndIdealPoint:
         return Position(object->FirstParent());
@@ -257,12 +261,16 @@ class GeometryQueries {
     if (!IsFinite(c)) return {};
     const Real f = RadiusFactor(circle);
     if (f == Real(-1)) return {};
-    const Real t = TanhHalfFromExp(f);  // the Euclidean radius about the disk centre
-    const Real cc = CModSq(c);
-    const Real q = Real(1) - t * t * cc;
-    if (!(q != Real(0))) return {};
-    const ExtComplex centre = CScale((Real(1) - t * t) / q, c);
-    const Real radius = Abs(t * (Real(1) - cc) / q);
+    // t is the Euclidean radius about the disk centre; q = 1 - t^2 |c|^2 is taken as the sum
+    // (1 - t^2) + t^2 (1 - |c|^2) of two positive terms, each from its own source, because
+    // far out both t and |c| round to nearly 1.
+    const Real t = TanhHalfFromExp(f);
+    const Real sech = SechHalfSqFromExp(f);
+    const Real k = OneMinusModSq(c);
+    const Real q = sech + t * t * k;
+    if (!(q > Real(0))) return {};
+    const ExtComplex centre = CScale(sech / q, c);
+    const Real radius = Abs(t * k / q);
     if (!IsFinite(centre) || !IsFinite(radius)) return {};
     return {centre, radius};
   }

@@ -4,6 +4,7 @@
 #include "display/world_window.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
+#include "objects/straight_geodesics.h"
 
 namespace gyro {
 
@@ -19,8 +20,12 @@ void LineObject::Transform(const Transformation&) {}
 
 bool LineObject::IsNear() {
   const LineGeometryValues line = LineGeometry(this);
-  if (!IsFinite(line.Centre) || !IsFinite(line.End1) || !IsFinite(line.End2)) return false;
-  const ExtComplex m = PointerPosition(Context().display);
+  if (IsUndefined(line.Centre) || !IsFinite(line.End1) || !IsFinite(line.End2)) return false;
+  Display& display = Context().display;
+  const ExtComplex m = PointerPosition(display);
+  if (IsInfinity(line.Centre) || LooksStraight(display, line.End1, line.End2)) {
+    return DistanceToStraightLine(m, line.End1, line.End2) < Real(0.02L);
+  }
   const Real radius = Sqrt(CModSq(CSub(line.End1, line.Centre)));
   return Abs(radius - EuclidDistance(m, line.Centre)) < Real(0.02L);
 }
@@ -30,15 +35,15 @@ void LineObject::Draw() {
   const LineGeometryValues line = LineGeometry(this);
   Display& display = Context().display;
   if (IsFinite(line.End1) && IsFinite(line.End2)) {
-    if (IsFinite(line.Centre)) {
+    if (IsFinite(line.Centre) && !LooksStraight(display, line.End1, line.End2)) {
       // The shorter way round between the two ends is the part inside the disk.
       const Real degrees = Real(180) / Pi<Real>();
       const Real a1 = CArgPositive(CSub(line.End1, line.Centre)) * degrees;
       const Real a2 =
           a1 + CArg(CDiv(CSub(line.End2, line.Centre), CSub(line.End1, line.Centre))) * degrees;
       DrawArc(display, line.Centre, a1, a2, EuclidDistance(line.End1, line.Centre));
-    } else if (IsInfinity(line.Centre)) {
-      DrawSegment(display, line.End1, line.End2);  // a diameter
+    } else if (IsFinite(line.Centre) || IsInfinity(line.Centre)) {
+      DrawSegment(display, line.End1, line.End2);  // a diameter, or as good as one
     }
   }
   EndDraw();

@@ -11,7 +11,8 @@ class LineObject : public ConstructionObject {
              std::string_view name);
 
   void Transform(const Transformation& t) override;  // follows its parents
-  // Near the carrying circle; a diameter is never hit.
+  // Near the carrying circle, or the straight line through the ends where the arc looks
+  // straight or is a diameter.
   bool IsNear() override;
   ~LineObject() override;
   void Draw() override;

@@ -1,11 +1,9 @@
 #include "objects/line_seg_object.h"
 
-#include "display/drawing_primitives.h"
 #include "display/world_window.h"
-#include "hypmath/cmatrix.h"
-#include "hypmath/generators.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
+#include "objects/straight_geodesics.h"
 
 namespace gyro {
 
@@ -24,12 +22,9 @@ bool LineSegObject::IsNear() {
   const ExtComplex b = Position(SecondParent());
   if (!IsFinite(a) || !IsFinite(b)) return false;
   if (CModSq(CSub(a, b)) <= Real(0.0001L)) return false;
-  const auto carrying = LineCircle(Bracket(PointGenerator(a), PointGenerator(b)));
-  if (!IsFinite(carrying.Centre)) return false;
   const ExtComplex m = PointerPosition(Context().display);
   const Real length = EuclidDistance(a, b);
-  return Abs(EuclidDistance(a, carrying.Centre) - EuclidDistance(m, carrying.Centre)) <
-             Real(0.02L) &&
+  return NearCarryingLine(Context().display, PieceBetween(a, b), m) &&
          EuclidDistance(a, m) < length && EuclidDistance(b, m) < length;
 }
 
@@ -37,7 +32,7 @@ void LineSegObject::Draw() {
   BeginDraw();
   const ExtComplex a = Position(FirstParent());
   const ExtComplex b = Position(SecondParent());
-  if (IsFinite(a) && IsFinite(b)) DrawSegmentArc(Context().display, a, b);
+  if (IsFinite(a) && IsFinite(b)) DrawPiece(Context().display, PieceBetween(a, b));
   EndDraw();
 }
 

@@ -61,4 +61,9 @@ void HideWithDescendants(ConstructionObject* object) {
   DescendantWalk::EachDescendantThenSelf(object, [](ConstructionObject* each) { Hide(each); });
 }
 
+void ShowAllObjects(const ObjectList& objectList) {
+  ObjectList walk = objectList;
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Show(ListCurrent(walk));
+}
+
 }  // namespace gyro

@@ -13,5 +13,8 @@ void Hide(ConstructionObject* object);  // not shown, then drawn in the backgrou
 // through them.
 void ShowWithDescendants(ConstructionObject* object);
 void HideWithDescendants(ConstructionObject* object);
+// Every object of the list, newest first: repairs what erasing one object took from the
+// others it shared pixels with.
+void ShowAllObjects(const ObjectList& objectList);
 
 }  // namespace gyro

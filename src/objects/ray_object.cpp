@@ -1,11 +1,9 @@
 #include "objects/ray_object.h"
 
-#include "display/drawing_primitives.h"
 #include "display/world_window.h"
-#include "hypmath/cmatrix.h"
-#include "hypmath/generators.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
+#include "objects/straight_geodesics.h"
 
 namespace gyro {
 
@@ -24,11 +22,8 @@ bool RayObject::IsNear() {
   const ExtComplex end = RayEnd(this);
   if (!IsFinite(vertex) || !IsFinite(end)) return false;
   if (CModSq(CSub(vertex, end)) <= Real(0.0001L)) return false;
-  const auto carrying = LineCircle(Bracket(PointGenerator(vertex), PointGenerator(end)));
-  if (!IsFinite(carrying.Centre)) return false;
   const ExtComplex m = PointerPosition(Context().display);
-  return Abs(EuclidDistance(vertex, carrying.Centre) - EuclidDistance(m, carrying.Centre)) <
-             Real(0.02L) &&
+  return NearCarryingLine(Context().display, PieceBetween(vertex, end), m) &&
          EuclidDistance(end, m) < EuclidDistance(vertex, end);
 }
 
@@ -36,7 +31,7 @@ void RayObject::Draw() {
   BeginDraw();
   const ExtComplex vertex = Position(SecondParent());
   const ExtComplex end = RayEnd(this);
-  if (IsFinite(vertex) && IsFinite(end)) DrawSegmentArc(Context().display, vertex, end);
+  if (IsFinite(vertex) && IsFinite(end)) DrawPiece(Context().display, PieceBetween(vertex, end));
   EndDraw();
 }
 

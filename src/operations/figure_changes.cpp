@@ -25,6 +25,7 @@ void RemoveCandidate(Shell& shell, ConstructionObject*& candidate) {
   }
   ForgetRememberedPoint(shell, candidate);
   DeleteObject(candidate, shell.objectList);
+  ShowAllObjects(shell.objectList);
 }
 
 }  // namespace gyro

@@ -16,7 +16,8 @@ void AddToFigure(Shell& shell, ConstructionObject* object);
 
 // Hides a candidate that nothing is built from yet and deletes it; a point's name goes back to
 // the pool. The information panel forgets it first, so no distance is measured from it.
-// The reference is cleared.
+// The figure is then drawn again, since the erase also took the pixels the candidate shared
+// with other objects. The reference is cleared.
 void RemoveCandidate(Shell& shell, ConstructionObject*& candidate);
 
 }  // namespace gyro

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/world_window.h"
 #include "objects/construction_object.h"
 #include "shell/object_check.h"
 #include "shell/text_entry.h"
@@ -15,6 +16,9 @@ void RenamePickedPoint(Shell& shell, OperationGroupState& state, ObjectKind kind
   ConstructionObject*& point = state.picks[0];
   if (point == nullptr) {
     SetMessage(shell.display, prompts.select, shell.messageBox);
+    // Outside the disk the pick would end at once, but only after waiting for the left button
+    // to be up, which would swallow a press on the menu.
+    if (!PointerInDisk(shell.display)) return;
     point = SelectObj(shell, kindCode, state.escFlag);
     if (point == nullptr && state.escFlag) {
       state.activeItem = -1;

@@ -66,12 +66,6 @@ bool SomePointIsLightred(const ObjectList& objectList) {
   return false;
 }
 
-// Repairs what the moves erased from other objects.
-void ShowAllObjects(const ObjectList& objectList) {
-  ObjectList walk = objectList;
-  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Show(ListCurrent(walk));
-}
-
 // Until the RIGHT button is released, move the object to where the pointer is, as far as the
 // pointer is inside the disk: outside it the object stays where it was last set. The pointer
 // is read once per step, so the place tested is the place used.

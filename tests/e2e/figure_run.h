@@ -5,10 +5,12 @@
 #include <cmath>
 #include <complex>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "display/world_window.h"
+#include "figure_places.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
 #include "objects/construction_object.h"
@@ -55,6 +57,9 @@ class FigureRunTest : public ProgramTest {
  protected:
   static constexpr int kPoints = 1;
   static constexpr int kIdealPoints = 2;
+  static constexpr int kLines = 3;
+  static constexpr int kTransformations = 7;
+  static constexpr int kDeleteObjects = 8;
 
   // Past the title page, the working screen and the main menu shown.
   void PrepareWorkingScreen() { Prepare("wait 10\nkey Space\nwait 300"); }
@@ -62,6 +67,8 @@ class FigureRunTest : public ProgramTest {
   static std::string Click(const std::string& at) { return "click " + at + "\nwait 50\n"; }
   std::string Open(int group) { return Click(layout.At(kMainMenu, group)); }
   std::string Choose(int group, int item) { return Click(layout.At(group, item)); }
+  // Q from outside the disk, where no pick or entry waits, back to the main menu.
+  static std::string Leave() { return "move 620 420\nwait 20\nkey q\nwait 50\n"; }
   // Text typed in a step of its own, then Enter.
   static std::string Type(const std::string& text) {
     return (text.empty() ? "" : "type " + text + "\nwait 20\n") + "key Enter\nwait 50\n";
@@ -74,6 +81,19 @@ class FigureRunTest : public ProgramTest {
   Complex WorldOf(int x, int y) const {
     return {static_cast<long double>(WorldX(layout.display(), x)),
             static_cast<long double>(WorldY(layout.display(), y))};
+  }
+
+  // How many pixels of the colour lie inside the disk, off its rim and the origin's marker.
+  int InDisk(int colour) const {
+    const int ox = XOf(0), oy = YOf(0);
+    int count = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const bool origin = std::abs(x - ox) <= 1 && std::abs(y - oy) <= 1;
+        if (!origin && Pixel(x, y) == colour && std::abs(WorldOf(x, y)) < 0.98L) ++count;
+      }
+    }
+    return count;
   }
 
   // The last n texts of the message box, oldest first.
@@ -93,6 +113,7 @@ class FigureRunTest : public ProgramTest {
     for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) objects.push_back(ListCurrent(walk));
     return objects;
   }
+  PlaceMap Places() const { return PlacesByName(programShell->objectList); }
   ConstructionObject* Newest() const {
     const auto objects = Objects();
     return objects.empty() ? nullptr : objects.front();

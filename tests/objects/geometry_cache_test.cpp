@@ -49,8 +49,7 @@ TEST_F(GeometryCacheTest, ChainOfThirtyMidpointsFollowsItsDragsExactlyAsTheRecip
   auto expectRecipe = [&] {
     std::vector<ExtComplex> recipe = {chain[0]->StoredPosition(), chain[1]->StoredPosition()};
     for (std::size_t i = 2; i < chain.size(); ++i) {
-      recipe.push_back(GeneratorPoint(
-          MidpointGenerator(PointGenerator(recipe[i - 2]), PointGenerator(recipe[i - 1]))));
+      recipe.push_back(MidpointOf(recipe[i - 2], recipe[i - 1]));
     }
     const std::vector<ExtComplex> positions = Positions();
     for (std::size_t i = 0; i < chain.size(); ++i) {

@@ -126,7 +126,8 @@ TEST_F(ObjectDrawingTest, PointHitWithinTwoHundredthsOfAUnit) {
   }
 }
 
-TEST_F(ObjectDrawingTest, DiameterIsDrawnStraightAndCannotBePicked) {
+// A diameter is the limit of the arcs that look straight, and is hit along itself like them.
+TEST_F(ObjectDrawingTest, DiameterIsDrawnStraightAndHitAlongItself) {
   PointObject* origin = Free(0, 0);
   PointObject* half = Free(0.5, 0);
   LineObject* diameter = LineThrough(origin, half);
@@ -136,6 +137,8 @@ TEST_F(ObjectDrawingTest, DiameterIsDrawnStraightAndCannotBePicked) {
   EXPECT_EQ(Pixel(234, 240), 0);
   for (int x = 20; x <= 440; x += 20) {
     PointAtPixel(x, 250);
+    EXPECT_TRUE(diameter->IsNear()) << x;
+    PointAtPixel(x, 250 - 6);  // 0.026 away
     EXPECT_FALSE(diameter->IsNear()) << x;
   }
 }
@@ -216,16 +219,18 @@ TEST_F(ObjectDrawingTest, SegmentIsHitBesideItsMiddleButNotBeyondItsEnds) {
   }
 }
 
-TEST_F(ObjectDrawingTest, ShortSegmentsAndSegmentsOnADiameterAreNeverHit) {
+TEST_F(ObjectDrawingTest, ShortSegmentsAreNeverHitAndSegmentsOnADiameterAreHitAlongThemselves) {
   LineSegObject* tiny = Segment(Free(0.3, 0.2), Free(0.305, 0.2));
   LineSegObject* diameter = Segment(Free(0.1, 0.1), Free(0.4, 0.4));
+  PointAtPixel(ScreenXOf(display, Z(0.6, 0.6)), ScreenYOf(display, Z(0.6, 0.6)));
+  EXPECT_FALSE(diameter->IsNear()) << "beyond its end";
   for (int dx = -2; dx <= 2; ++dx) {
     for (int dy = -2; dy <= 2; ++dy) {
       PointAtPixel(ScreenXOf(display, Z(0.3025, 0.2)) + dx,
                    ScreenYOf(display, Z(0.3025, 0.2)) + dy);
       EXPECT_FALSE(tiny->IsNear());
       PointAtPixel(ScreenXOf(display, Z(0.25, 0.25)) + dx, ScreenYOf(display, Z(0.25, 0.25)) + dy);
-      EXPECT_FALSE(diameter->IsNear());
+      EXPECT_TRUE(diameter->IsNear());
     }
   }
 }

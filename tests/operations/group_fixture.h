@@ -1,56 +1,23 @@
 #pragma once
 // A figure made through the objects' constructors (names reserved in the pool, as the
-// construction groups do), one operation group run on it from a script, and the isometries
-// of the disk worked out independently of the program, in long double complex numbers.
+// construction groups do) and one operation group run on it from a script.
 #include <complex>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "../shell/figure_fixture.h"
+#include "disk_isometries.h"
+#include "figure_places.h"
 #include "objects/name_pool.h"
 #include "operations/operation_groups.h"
 
 namespace gyro {
 
-using Complex = std::complex<long double>;
-
 inline Complex AsComplex(ExtComplex z) { return {AsLong(ReOf(z)), AsLong(ImOf(z))}; }
-
-// z -> (z - a)/(1 - conj(a) z): a to the centre.
-inline Complex ToCentre(Complex a, Complex z) { return (z - a) / (1.0L - std::conj(a) * z); }
-// Its inverse: the centre to a.
-inline Complex FromCentre(Complex a, Complex z) { return (z + a) / (1.0L + std::conj(a) * z); }
-
-// The translation along the line through o and e that takes o to e.
-inline Complex TranslatedAlong(Complex o, Complex e, Complex z) {
-  return FromCentre(o, FromCentre(ToCentre(o, e), ToCentre(o, z)));
-}
-inline Complex RotatedAbout(Complex c, long double degrees, Complex z) {
-  const long double t = degrees * 3.141592653589793238462643383279502884L / 180.0L;
-  return FromCentre(c, std::polar(1.0L, t) * ToCentre(c, z));
-}
-// The reflection in the line through p and q: the inversion in the circle that carries it,
-// the circle through p, q and 1/conj(p), which meets the unit circle at right angles.
-inline Complex ReflectedIn(Complex p, Complex q, Complex z) {
-  const Complex r = 1.0L / std::conj(p);
-  const Complex a = q - r, b = r - p, c = p - q;
-  const Complex centre = (std::norm(p) * a + std::norm(q) * b + std::norm(r) * c) /
-                         (std::conj(p) * a + std::conj(q) * b + std::conj(r) * c);
-  return centre + std::norm(p - centre) / std::conj(z - centre);
-}
-inline long double HyperbolicDistance(Complex p, Complex q) {
-  return std::acosh(1.0L +
-                    2.0L * std::norm(p - q) / ((1.0L - std::norm(p)) * (1.0L - std::norm(q))));
-}
-
-// How far apart the program's places may lie from the reference: a few thousand units in the
-// last place of the build's real type.
-inline constexpr long double kPlaceTolerance = std::is_same_v<Real, long double> ? 1e-14L : 1e-8L;
 
 class GroupTest : public FigureTest {
  protected:
@@ -99,27 +66,7 @@ class GroupTest : public FigureTest {
   }
 
   // Every point's and ideal point's place, by name.
-  std::map<std::string, Complex> Places() {
-    std::map<std::string, Complex> places;
-    for (ConstructionObject* object : Objects()) {
-      const ObjectKind kind = object->GetKind();
-      if (kind == ObjectKind::Point || kind == ObjectKind::IdealPoint) {
-        places[object->GetName()] = AsComplex(Position(object));
-      }
-    }
-    return places;
-  }
-  // Each place of `now` is the image of the same name's place in `before`.
-  template <class Map>
-  void ExpectMapped(const std::map<std::string, Complex>& before,
-                    const std::map<std::string, Complex>& now, Map map,
-                    long double tolerance = kPlaceTolerance) {
-    ASSERT_EQ(before.size(), now.size());
-    for (const auto& [name, z] : before) {
-      EXPECT_LT(std::abs(now.at(name) - map(z)), tolerance)
-          << name << " at " << now.at(name) << ", expected " << map(z);
-    }
-  }
+  PlaceMap Places() { return PlacesByName(shell->objectList); }
   // Highlighting a point redraws it with what is built on it, over whatever else lies
   // there, so that the picture would depend on where the pointer passed.
   void WithoutHoverHighlighting() { shell->objectCheck = nullptr; }
