@@ -15,7 +15,8 @@ esac
 
 packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-          clang libclang-rt-14-dev)  # clang and its libFuzzer runtime: the fuzz step
+          desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin libxml2-utils file
+          man-db clang libclang-rt-14-dev)  # clang and its libFuzzer runtime: the fuzz step
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

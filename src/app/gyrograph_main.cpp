@@ -1,7 +1,8 @@
-// The window programs gyrograph and gyrograph-x87. They take no arguments; any given are
-// ignored.
+// The window programs gyrograph and gyrograph-x87, with the command line of
+// app/command_line.h.
 #include <cstdlib>
 
+#include "app/command_line_entry.h"
 #include "app/gyrograph_program.h"
 #include "files/recovery_drawing.h"
 #include "platform/platform.h"
@@ -11,10 +12,10 @@ namespace gyro {
 namespace {
 
 // The program catches its own stops and faults, runs the exit action and answers the code.
-int RunInWindow() {
+int RunInWindow(const ProgramOptions& fromCommandLine) {
   SdlWindowBackend backend;
   Platform platform(backend);
-  ProgramOptions options;
+  ProgramOptions options = fromCommandLine;
   options.recoveryFolder = RecoveryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   return RunGyrographProgram(platform, options);
 }
@@ -22,4 +23,4 @@ int RunInWindow() {
 }  // namespace
 }  // namespace gyro
 
-int main() { return gyro::RunInWindow(); }
+int main(int argc, char** argv) { return gyro::RunCommandLine(argc, argv, gyro::RunInWindow); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/drawing_at_start.h"
 #include "display/conversions.h"
 #include "files/file_operations.h"
 #include "files/recovery_drawing.h"
@@ -14,12 +15,19 @@
 #include "shell/start_up.h"
 
 namespace gyro {
+
 int RunGyrographProgram(Platform& platform, const ProgramOptions& options) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
   shell->groups.procedures[9] = FileOperations;  // the files layer sits beside operations
   shell->showObjectInfo = ShowObjectInfo;
+  shell->showTitlePage = options.showTitlePage;
+  if (!options.drawing.empty()) {
+    shell->atWorkingScreen = [drawing = options.drawing](Shell& s) {
+      LoadDrawingAtStart(s, drawing);
+    };
+  }
   if (options.shellReady) options.shellReady(*shell);
   int exitCode = 0;
   bool stoppedFromOutside = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -18,6 +19,10 @@ struct ProgramOptions {
   // Sees the program's record once the entry has wired it up, before anything runs, so that
   // tests can look at the figure the user builds.
   std::function<void(Shell&)> shellReady;
+  // From the command line: whether the run begins with the title page, and the drawing
+  // loaded once the working screen is up (none when empty).
+  bool showTitlePage = true;
+  std::string drawing;
 };
 
 int RunGyrographProgram(Platform& platform, const ProgramOptions& options = {});

@@ -1,5 +1,7 @@
 // The replay tools: the whole program on the scripted backend.
-//   gyrograph-replay [--no-mouse] [--trace FILE] SCRIPT
+//   gyrograph-replay [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT
+// --drawing loads FILE once the working screen is up, as the window program loads the
+// DRAWING named on its command line.
 // Exit code: the program's own when it ends by itself, 0 when the script runs out first,
 // 2 for bad arguments or a bad script (reported before anything runs).
 #include <filesystem>
@@ -21,10 +23,11 @@ struct ReplayArguments {
   bool traced = false;
   std::string tracePath;
   std::string scriptPath;
+  std::string drawing;
 };
 
 int Usage(const std::string& tool) {
-  std::cerr << "usage: " << tool << " [--no-mouse] [--trace FILE] SCRIPT\n";
+  std::cerr << "usage: " << tool << " [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT\n";
   return 2;
 }
 
@@ -37,6 +40,12 @@ bool ParseArguments(int argc, char** argv, ReplayArguments& arguments, std::stri
       optionsEnded = true;
     } else if (!optionsEnded && argument == "--no-mouse") {
       arguments.noMouse = true;
+    } else if (!optionsEnded && argument == "--drawing") {
+      if (i + 1 == argc) {
+        problem = "--drawing needs a file name";
+        return false;
+      }
+      arguments.drawing = argv[++i];
     } else if (!optionsEnded && argument == "--trace") {
       if (i + 1 == argc) {
         problem = "--trace needs a file name";
@@ -83,7 +92,9 @@ int Replay(int argc, char** argv) {
   backend.ReportShotFailuresTo(&std::cerr);
   Platform platform(backend);
   if (arguments.traced) platform.trace = &trace;
-  return RunGyrographProgram(platform);
+  ProgramOptions options;
+  options.drawing = arguments.drawing;
+  return RunGyrographProgram(platform, options);
 }
 
 }  // namespace

@@ -5,6 +5,61 @@
 #include <cstring>
 
 namespace gyro {
+namespace {
+
+png_image Header(const RgbImage& image) {
+  png_image header;
+  std::memset(&header, 0, sizeof header);
+  header.version = PNG_IMAGE_VERSION;
+  header.width = static_cast<png_uint_32>(image.width);
+  header.height = static_cast<png_uint_32>(image.height);
+  header.format = image.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  return header;
+}
+
+bool Encodable(const RgbImage& image) {
+  return image.width > 0 && image.height > 0 && (image.channels == 3 || image.channels == 4) &&
+         image.bytes.size() ==
+             static_cast<std::size_t>(image.width) * image.height * image.channels;
+}
+
+}  // namespace
+
+RgbImage ScreenImage(const Framebuffer& screen) {
+  RgbImage image(kScreenWidth, kScreenHeight, 3);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) image.SetRgb(x, y, kPaletteRgb[screen.Get(x, y)]);
+  }
+  return image;
+}
+
+std::vector<unsigned char> EncodePng(const RgbImage& image) {
+  std::vector<unsigned char> file;
+  if (!Encodable(image)) return file;
+  png_image header = Header(image);
+  png_alloc_size_t size = 0;
+  // The first call measures, the second writes.
+  if (png_image_write_to_memory(&header, nullptr, &size, 0, image.bytes.data(), 0, nullptr) != 0) {
+    file.resize(size);
+    if (png_image_write_to_memory(&header, file.data(), &size, 0, image.bytes.data(), 0, nullptr) ==
+        0) {
+      file.clear();
+    } else {
+      file.resize(size);
+    }
+  }
+  png_image_free(&header);
+  return file;
+}
+
+bool WritePng(const RgbImage& image, const std::string& path) {
+  if (!Encodable(image)) return false;
+  png_image header = Header(image);
+  const bool written =
+      png_image_write_to_file(&header, path.c_str(), 0, image.bytes.data(), 0, nullptr) != 0;
+  png_image_free(&header);
+  return written;
+}
 
 bool WritePaletteImage(const std::vector<std::uint8_t>& indices, int width, int height,
                        const std::string& path) {
@@ -12,27 +67,16 @@ bool WritePaletteImage(const std::vector<std::uint8_t>& indices, int width, int 
       indices.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     return false;
   }
-  std::vector<png_byte> rgb(indices.size() * 3);
+  RgbImage image(width, height, 3);
   for (std::size_t i = 0; i < indices.size(); ++i) {
-    std::uint32_t colour = kPaletteRgb[indices[i] & 0x0F];
-    rgb[3 * i] = static_cast<png_byte>(colour >> 16);
-    rgb[3 * i + 1] = static_cast<png_byte>(colour >> 8);
-    rgb[3 * i + 2] = static_cast<png_byte>(colour);
+    image.SetRgb(static_cast<int>(i % width), static_cast<int>(i / width),
+                 kPaletteRgb[indices[i] & 0x0F]);
   }
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return written;
+  return WritePng(image, path);
 }
 
 bool WritePng(const Framebuffer& screen, const std::string& path) {
-  return WritePaletteImage({screen.pixels().begin(), screen.pixels().end()}, kScreenWidth,
-                           kScreenHeight, path);
+  return WritePng(ScreenImage(screen), path);
 }
 
 }  // namespace gyro

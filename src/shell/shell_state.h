@@ -76,6 +76,11 @@ struct Shell {
   // Fills the information panel for the object under the pointer; handed in by the program
   // entry, like the groups. While it is not set, nothing is described.
   std::function<void(Shell&, const ConstructionObject*)> showObjectInfo;
+
+  // From the command line: whether the run begins with the title page, and what is done
+  // once the working screen is up, before the main loop (loading the drawing named).
+  bool showTitlePage = true;
+  std::function<void(Shell&)> atWorkingScreen;
 };
 
 // Runs the object check in the given mode, when there is one.

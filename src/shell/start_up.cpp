@@ -32,15 +32,21 @@ void ShowNoMouseMessage(Graphics& graphics) {
 
 }  // namespace
 
-void ShowWorkingScreen(Shell& shell) {
-  Display& display = shell.display;
-  Graphics& graphics = shell.graphics();
+void ShowEmptyDisk(Display& display) {
+  Graphics& graphics = display.graphics();
   SetWorldWindow(display, Real(-1.01), Real(1.1), Real(0.375));
-  SetPointerRange(display, 0, 0, graphics.MaxX(), graphics.MaxY());
   graphics.SetTextStyle(Font::Small, TextDirection::Horizontal, 4);
   graphics.SetFillStyle(FillStyle::Solid, kBlue);
   graphics.Bar(0, 0, graphics.MaxX(), graphics.MaxY());
   DrawDisk(display);
+}
+
+void ShowWorkingScreen(Shell& shell) {
+  Display& display = shell.display;
+  Graphics& graphics = shell.graphics();
+  // The pointer's travel is limited before the window is set; nothing reads it between.
+  SetPointerRange(display, 0, 0, graphics.MaxX(), graphics.MaxY());
+  ShowEmptyDisk(display);
   BuildMenus(shell);
   DrawPolarBox(shell);
   DeleteAllObjects(shell.objectList);
@@ -58,7 +64,7 @@ int RunShell(Shell& shell) {
   Graphics& graphics = platform.graphics;
   platform.process.SetExitAction([&graphics] { graphics.Close(); });
   StartGraphics(platform);
-  ShowTitleScreen(display);
+  if (shell.showTitlePage) ShowTitleScreen(display);
   if (!MousePresent(display)) {
     ShowNoMouseMessage(graphics);
     platform.keyboard.ReadKey();
@@ -66,6 +72,7 @@ int RunShell(Shell& shell) {
     return 0;
   }
   ShowWorkingScreen(shell);
+  if (shell.atWorkingScreen) shell.atWorkingScreen(shell);
   MainLoop(shell);
   ShowExitScreens(display);
   return 0;

@@ -13,4 +13,8 @@ int RunShell(Shell& shell);
 // menu drawn with no group active.
 void ShowWorkingScreen(Shell& shell);
 
+// The working screen before its menus, boxes and objects: the world window, the text style,
+// the blue background and the disk. Pictures of a figure are drawn on it.
+void ShowEmptyDisk(Display& display);
+
 }  // namespace gyro

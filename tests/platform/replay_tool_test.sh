@@ -1,26 +1,8 @@
 #!/usr/bin/env bash
 # The replay tool from the outside: arguments, exit codes, the trace file, shots in the
 # current folder. Usage: replay_tool_test.sh PATH-TO-REPLAY-TOOL
-set -u
-tool=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# expect_exit CODE DESCRIPTION COMMAND...
-expect_exit() {
-  local code=$1 what=$2
-  shift 2
-  "$@" >out.txt 2>err.txt
-  local got=$?
-  [ "$got" -eq "$code" ] || fail "$what: exit $got, expected $code ($(cat err.txt))"
-}
+tool=$(realpath "$1")
+. "$(dirname "$0")/../support/script_checks.sh"
 
 # Bad arguments and bad scripts: exit 2 with a message, before anything runs.
 printf 'wait 10\nshot early.png\nmove 5\n' >bad.txt
@@ -28,10 +10,12 @@ expect_exit 2 "bad line" "$tool" --trace t.txt bad.txt
 grep -q "bad.txt:3: move needs X and Y" err.txt || fail "bad line not reported with its number"
 [ ! -e t.txt ] && [ ! -e early.png ] || fail "a bad script ran"
 expect_exit 2 "no script" "$tool"
-grep -q "usage: .*\[--no-mouse\] \[--trace FILE\] SCRIPT" err.txt || fail "no usage message"
+grep -q "usage: .*\[--no-mouse\] \[--trace FILE\] \[--drawing FILE\] SCRIPT" err.txt ||
+  fail "no usage message"
 expect_exit 2 "unknown option" "$tool" --fast bad.txt
 expect_exit 2 "two scripts" "$tool" bad.txt bad.txt
 expect_exit 2 "trace without a file" "$tool" bad.txt --trace
+expect_exit 2 "drawing without a file" "$tool" bad.txt --drawing
 expect_exit 2 "missing script" "$tool" missing.txt
 grep -q "cannot read the script missing.txt" err.txt || fail "missing script not named"
 
@@ -50,8 +34,4 @@ printf 'wait 300\nkey Enter\nwait 2000\nkey x\nwait 300\nkey x\nwait 300\nkey x\
 expect_exit 0 "no mouse" "$tool" --no-mouse --trace nomouse-trace.txt nomouse.txt
 [ "$(tail -n 1 nomouse-trace.txt)" = "exit 0" ] || fail "program's own end not traced"
 
-if [ "$failures" -eq 0 ]; then
-  echo "replay tool: all checks passed"
-  exit 0
-fi
-exit 1
+finish "replay tool"

@@ -28,9 +28,10 @@ start_display() {
   unset WAYLAND_DISPLAY
 }
 
-# Starts PROGRAM in the background and finds its window and where the screen lies in it.
+# Starts PROGRAM (with its ARGUMENTS) in the background and finds its window and where the
+# screen lies in it.
 start_program() {
-  "$1" >"$WORK/program.out" 2>&1 &
+  "$@" >"$WORK/program.out" 2>&1 &
   PROGRAM_PID=$!
   local window
   window=$(timeout 20 xdotool search --sync --name '^Gyrograph$' | head -n 1)

@@ -1,0 +1,89 @@
+#include "export/drawing_export.h"
+
+#include <cerrno>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "export/figure_export.h"
+#include "files/drawing_file_layout.h"
+#include "files/drawing_file_name.h"
+#include "files/drawing_reader.h"
+#include "files/file_name_matching.h"
+#include "platform/platform.h"
+#include "platform/scripted_backend.h"
+#include "shell/shell_state.h"
+#include "shell/start_graphics.h"
+#include "shell/start_up.h"
+
+namespace gyro {
+namespace {
+
+// The bytes of an open file for a LineReader.
+LineReader::ReadBytes ReadFrom(std::ifstream& in) {
+  return [&in](char* buffer, std::size_t size) -> long {
+    in.read(buffer, static_cast<std::streamsize>(size));
+    if (in.bad()) return -1;
+    return static_cast<long>(in.gcount());
+  };
+}
+
+// Why the drawing cannot be exported, or nothing when its figure is now on the screen.
+std::string ReadOntoScreen(Shell& shell, const std::filesystem::path& path) {
+  std::ifstream header(path, std::ios::binary);
+  if (!header) return std::generic_category().message(errno);
+  LineReader firstLine(ReadFrom(header));
+  if (firstLine.ReadLine() != kDrawingHeader1) {
+    return firstLine.Error() != 0 ? std::generic_category().message(firstLine.Error())
+                                  : "it is not a drawing file";
+  }
+  std::ifstream in(path, std::ios::binary);
+  LineReader lines(ReadFrom(in));
+  const DrawingReadCounts counts =
+      ReadDrawing(lines, shell.objectContext, shell.objectList, shell.namePool);
+  if (lines.Error() != 0) return std::generic_category().message(lines.Error());
+  if (counts.skipped > 0) {
+    return "it is damaged: " + std::to_string(counts.skipped) + " of its " +
+           std::to_string(counts.built + counts.skipped) + " objects cannot be built";
+  }
+  return "";
+}
+
+}  // namespace
+
+int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, PictureFormat format,
+                  int scale, std::ostream& problems) {
+  const std::string name = WithDrawingExtension(drawing);
+  try {
+    ScriptedBackend backend;
+    std::ostringstream textScreen;
+    Platform platform(backend, textScreen);
+    auto shell = std::make_unique<Shell>(platform);
+    StartGraphics(platform);
+    ShowEmptyDisk(shell->display);
+    const std::string problem = FileExists(name) ? ReadOntoScreen(*shell, MatchFileName(name))
+                                                 : std::string("there is no such file");
+    if (!problem.empty()) {
+      problems << "cannot export " << drawing << ": " << problem << "\n";
+      return 1;
+    }
+    const FileWriteResult written =
+        ExportFigure(shell->display, shell->objectList, format, scale, out);
+    if (!written.written) {
+      problems << "cannot write " << out.string() << ": " << written.reason << "\n";
+      return 1;
+    }
+    return 0;
+  } catch (const ProgramStop&) {
+    // The screen with no window asks for no input; if it ever did, it ends here.
+    problems << "cannot export " << drawing << ": the screen could not be drawn\n";
+  } catch (const std::exception& error) {
+    problems << "cannot export " << drawing << ": " << error.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace gyro

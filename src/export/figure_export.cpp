@@ -1,0 +1,26 @@
+#include "export/figure_export.h"
+
+#include <string>
+#include <vector>
+
+#include "export/png_picture.h"
+#include "export/svg_picture.h"
+#include "platform/png_writer.h"
+#include "shell/screen_layout.h"
+
+namespace gyro {
+
+FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
+                             int scale, const std::filesystem::path& out) {
+  const Framebuffer& screen = display.platform.framebuffer;
+  const PictureFrame frame = FigureFrame(screen, kBlue);
+  if (format == PictureFormat::Svg) {
+    return WriteFileReplacing(out, SvgPicture(display, objects, frame, scale));
+  }
+  const std::vector<unsigned char> png = EncodePng(PngPicture(screen, frame, scale));
+  if (png.empty()) return {false, "the picture could not be encoded"};
+  return WriteFileReplacing(
+      out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+}  // namespace gyro

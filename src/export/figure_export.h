@@ -1,0 +1,17 @@
+#pragma once
+// Writes the picture of a figure drawn on the working screen's background: the PNG of the
+// screen as it is, or the SVG of the objects, both framed by what the screen shows. An
+// existing file of that name is replaced completely or not at all.
+#include <filesystem>
+
+#include "display/display.h"
+#include "export/picture_format.h"
+#include "files/replacing_file_write.h"
+#include "objects/object_list.h"
+
+namespace gyro {
+
+FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
+                             int scale, const std::filesystem::path& out);
+
+}  // namespace gyro

@@ -1,0 +1,26 @@
+#include "export/picture_frame.h"
+
+#include <algorithm>
+
+namespace gyro {
+
+PictureFrame FigureFrame(const Framebuffer& screen, int backgroundColour) {
+  int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (screen.Get(x, y) == backgroundColour) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {0, 0, kScreenWidth, kScreenHeight};
+  left = std::max(0, left - kPictureMargin);
+  top = std::max(0, top - kPictureMargin);
+  right = std::min(kScreenWidth - 1, right + kPictureMargin);
+  bottom = std::min(kScreenHeight - 1, bottom + kPictureMargin);
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace gyro

@@ -1,0 +1,20 @@
+#pragma once
+// The figure as SVG vector geometry, framed and scaled like its PNG: the blue background,
+// the black unit disk with its centre marker, and every object oldest first, so that newer
+// objects lie on top as on the screen. Everything is written in disk coordinates under one
+// view transform: lines, segments and rays as circular arcs or straight paths along their
+// geodesics, circles as circles, points as their 3 x 3 markers with their names as text.
+// Objects without a defined geometry are left out, as on the screen.
+#include <string>
+
+#include "display/display.h"
+#include "export/picture_frame.h"
+#include "objects/object_list.h"
+
+namespace gyro {
+
+// The display gives the world window and the label size (its current text style).
+std::string SvgPicture(Display& display, const ObjectList& objects, const PictureFrame& frame,
+                       int scale);
+
+}  // namespace gyro
