@@ -86,7 +86,9 @@ TEST_F(DeepDrawingProgramTest, ChainOfTwentyThousandMidpointsLoadedFollowsADrag)
   Check([this, first] {
     std::vector<ConstructionObject*> newestFirst;
     ObjectList walk = programShell->objectList;
-    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) newestFirst.push_back(ListCurrent(walk));
+    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+      newestFirst.push_back(ListCurrent(walk));
+    }
     ASSERT_EQ(newestFirst.size(), kPoints);
     const auto* dragged = static_cast<const PointObject*>(newestFirst.back());
     EXPECT_FALSE(CEqual(dragged->StoredPosition(), first));

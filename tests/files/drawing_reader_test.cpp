@@ -122,19 +122,22 @@ TEST_F(DrawingReaderTest, AnyBytesAreReadWithoutHarm) {
   std::string cutOff = good.substr(0, good.find("RADIUS", good.find("NAME:          B")));
   const std::string longLine(100000, 'x');
   const Case cases[] = {
-      {"line feeds alone", kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\n") +
-                               TypedBlock("Point", "B", "Coordinate", {}, {"0.4", "100"}, "\n"),
+      {"line feeds alone",
+       kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\n") +
+           TypedBlock("Point", "B", "Coordinate", {}, {"0.4", "100"}, "\n"),
        {"A", "B"}},
-      {"carriage returns alone", kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\r") +
-                                     FreePoint("B"),
+      {"carriage returns alone",
+       kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\r") +
+           FreePoint("B"),
        {"A", "B"}},
       {"no last line end", noLastEnd, {"A", "B"}},
       {"cut off in a block", cutOff, {"A"}},
       {"a blank line at the end", good + "\r\n", {"A", "B"}},
-      {"a very long name line", kTypedHeader + TypedBlock("Point", longLine, "Coordinate", {}, {"1", "2"}) +
-                                    FreePoint("B"),
+      {"a very long name line",
+       kTypedHeader + TypedBlock("Point", longLine, "Coordinate", {}, {"1", "2"}) + FreePoint("B"),
        {std::string(20, 'x'), "B"}},
-      {"NUL and bytes above 127", kTypedHeader + FreePoint(std::string("N\0\xE9\xFF", 4)) + FreePoint("B"),
+      {"NUL and bytes above 127",
+       kTypedHeader + FreePoint(std::string("N\0\xE9\xFF", 4)) + FreePoint("B"),
        {std::string("N\0\xE9\xFF", 4), "B"}},
       {"nothing", "", {}},
       {"only junk", std::string("\0\0\n\xFF\r\r\n", 7), {}},
