@@ -78,6 +78,7 @@ class ConstructionObject {
   friend bool DeleteObject(ConstructionObject*& object, ObjectList& objectList);
   friend void DeleteAllObjects(ObjectList& objectList);
   friend class GeometryQueries;
+  friend class StaleAncestors;
 
   ObjectContext& context_;
   ObjectKind kind_;

@@ -8,6 +8,7 @@
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
 #include "objects/point_object.h"
+#include "objects/stale_ancestors.h"
 
 namespace gyro {
 
@@ -109,7 +110,8 @@ class GeometryQueries {
 
  private:
   // The answer kept under the current generation, or a fresh one (the computation changes no
-  // stored geometry, so the generation it is kept under is still current afterwards).
+  // stored geometry, so the generation it is kept under is still current afterwards). Stale
+  // ancestors are computed first, so that the computation does not recurse down the figure.
   template <class Value, class Compute>
   static Value Kept(const ConstructionObject& object, std::uint64_t& generation, Value& kept,
                     Compute compute) {
@@ -117,6 +119,7 @@ class GeometryQueries {
     if (context.keepComputedGeometry && generation == context.geometryGeneration) return kept;
     ++context.computedAnswers;
     if (!context.keepComputedGeometry) return compute();
+    RefreshStaleAncestors(object);
     kept = compute();
     generation = context.geometryGeneration;
     return kept;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace gyro {
 
@@ -24,6 +25,29 @@ inline const std::string kOnePointDrawing =
     "               NONE\r\n"
     "RADIUS:        0.000\r\n"
     "THETA:         0.000\r\n";
+
+// The two lines every drawing file begins with.
+inline constexpr const char* kTypedHeader =
+    "Spacing and capitalization must be preserved when data are\r\nentered manually.\r\n";
+
+// A block as a user would type it: parents by name ("NONE" for none), then the values.
+inline std::string TypedBlock(const std::string& kind, const std::string& name,
+                              const std::string& definition,
+                              const std::vector<std::string>& parents,
+                              const std::vector<std::string>& values,
+                              const std::string& end = "\r\n") {
+  std::string text = "------------------------------------------" + end;
+  text += "TYPE:          " + kind + end + "NAME:          " + name + end;
+  text += "DEFINITION:    " + definition + end + "COLOR:         Lightred" + end + "PARENTS:" + end;
+  if (parents.empty()) text += "               NONE" + end;
+  for (const std::string& parent : parents) text += "               NAME: " + parent + end;
+  const char* labels[] = {"RADIUS:        ", "THETA:         "};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    text += std::string(values.size() == 1 && kind != "Circle" ? labels[1] : labels[i]) +
+            values[i] + end;
+  }
+  return text;
+}
 
 // A fresh folder, made the current one for the test's life (each test runs in a process of
 // its own), and removed afterwards.

@@ -7,29 +7,9 @@
 namespace gyro {
 namespace {
 
-constexpr const char* kHeader =
-    "Spacing and capitalization must be preserved when data are\r\nentered manually.\r\n";
-
-// A block as a user would type it: parents by name ("NONE" for none), then the values.
-std::string Block(const std::string& kind, const std::string& name, const std::string& definition,
-                  const std::vector<std::string>& parents, const std::vector<std::string>& values,
-                  const std::string& end = "\r\n") {
-  std::string text = "------------------------------------------" + end;
-  text += "TYPE:          " + kind + end + "NAME:          " + name + end;
-  text += "DEFINITION:    " + definition + end + "COLOR:         Lightred" + end + "PARENTS:" + end;
-  if (parents.empty()) text += "               NONE" + end;
-  for (const std::string& parent : parents) text += "               NAME: " + parent + end;
-  const char* labels[] = {"RADIUS:        ", "THETA:         "};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    text += std::string(values.size() == 1 && kind != "Circle" ? labels[1] : labels[i]) +
-            values[i] + end;
-  }
-  return text;
-}
-
 std::string FreePoint(const std::string& name, const std::string& radius = "0.300",
                       const std::string& theta = "40.000") {
-  return Block("Point", name, "Coordinate", {}, {radius, theta});
+  return TypedBlock("Point", name, "Coordinate", {}, {radius, theta});
 }
 
 // A finite position within the tolerance of (re, im).
@@ -62,9 +42,9 @@ class DrawingReaderTest : public DrawingTest {
 
 TEST_F(DrawingReaderTest, FreeObjectsGetTheirStoredGeometryAndTheDefaultColour) {
   const DrawingReadCounts counts =
-      Read(kHeader + Block("Point", "A", "Coordinate", {}, {"1.099", "270.000"}) +
-           Block("IdealPoint", "b", "Coordinate", {}, {"90.000"}) +
-           Block("Circle", "ACIRC", "FixedRadius", {"A"}, {"0.500"}));
+      Read(kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"1.099", "270.000"}) +
+           TypedBlock("IdealPoint", "b", "Coordinate", {}, {"90.000"}) +
+           TypedBlock("Circle", "ACIRC", "FixedRadius", {"A"}, {"0.500"}));
   EXPECT_EQ(counts.built, 3);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "b", "ACIRC"}));
   ExpectAt(Position(Named("A")), 0, -0.5, 1e-3);
@@ -82,11 +62,11 @@ TEST_F(DrawingReaderTest, FreeObjectsGetTheirStoredGeometryAndTheDefaultColour) 
 
 TEST_F(DrawingReaderTest, ParentLinesFollowTheDefinitionAndKeepTheirOrder) {
   // An angle bisector has two parent lines like a segment; the objects after it load too.
-  Read(kHeader + FreePoint("A") + FreePoint("B", "0.4", "200") + FreePoint("C", "0.5", "300") +
-       Block("LineSeg", "", "TwoPoints", {"B", "A"}, {}) +
-       Block("Line", "", "TwoPoints", {"A", "C"}, {}) +
-       Block("Line", "BIS", "AngBisectorMinus", {"BA", "AC"}, {}) +
-       Block("Line", "", "PerpBisector", {"BA"}, {}) + FreePoint("D"));
+  Read(kTypedHeader + FreePoint("A") + FreePoint("B", "0.4", "200") + FreePoint("C", "0.5", "300") +
+       TypedBlock("LineSeg", "", "TwoPoints", {"B", "A"}, {}) +
+       TypedBlock("Line", "", "TwoPoints", {"A", "C"}, {}) +
+       TypedBlock("Line", "BIS", "AngBisectorMinus", {"BA", "AC"}, {}) +
+       TypedBlock("Line", "", "PerpBisector", {"BA"}, {}) + FreePoint("D"));
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C", "BA", "AC", "BIS", "BA", "D"}));
   ConstructionObject* segment = Named("BIS")->FirstParent();
   EXPECT_EQ(segment->GetKind(), ObjectKind::LineSeg);
@@ -98,8 +78,8 @@ TEST_F(DrawingReaderTest, ParentLinesFollowTheDefinitionAndKeepTheirOrder) {
 
 TEST_F(DrawingReaderTest, AParentIsTheNewestObjectOfItsNameReadBeforeTheChild) {
   auto* older = Free(Z(0.1, 0.1), "Q");
-  Read(kHeader + FreePoint("P", "0.1") + FreePoint("P", "0.2") +
-       Block("Line", "", "TwoPoints", {"P", "Q"}, {}) + FreePoint("P", "0.3"));
+  Read(kTypedHeader + FreePoint("P", "0.1") + FreePoint("P", "0.2") +
+       TypedBlock("Line", "", "TwoPoints", {"P", "Q"}, {}) + FreePoint("P", "0.3"));
   const std::vector<ConstructionObject*> objects = Objects();  // newest first
   ASSERT_EQ(objects.size(), 5u);
   EXPECT_EQ(objects[1]->FirstParent(), objects[2]) << "the second P, not the first or the third";
@@ -107,9 +87,9 @@ TEST_F(DrawingReaderTest, AParentIsTheNewestObjectOfItsNameReadBeforeTheChild) {
 }
 
 TEST_F(DrawingReaderTest, NumbersThatDoNotParseAreZero) {
-  Read(kHeader + Block("IdealPoint", "a", "Coordinate", {}, {"45.000 "}) +
-       Block("IdealPoint", "b", "Coordinate", {}, {"45.000"}) + FreePoint("C", "x", "") +
-       Block("Circle", "D", "FixedRadius", {"C"}, {"1e99999"}));
+  Read(kTypedHeader + TypedBlock("IdealPoint", "a", "Coordinate", {}, {"45.000 "}) +
+       TypedBlock("IdealPoint", "b", "Coordinate", {}, {"45.000"}) + FreePoint("C", "x", "") +
+       TypedBlock("Circle", "D", "FixedRadius", {"C"}, {"1e99999"}));
   ExpectAt(Position(Named("a")), 1, 0);
   ExpectAt(Position(Named("b")), std::sqrt(0.5), std::sqrt(0.5));
   ExpectAt(Position(Named("C")), 0, 0);
@@ -120,18 +100,18 @@ TEST_F(DrawingReaderTest, ObjectsWithUnknownWordsOrMissingParentsAreNotBuilt) {
   // Each bad block has the lines its kind and definition give it (none after the parents
   // for a kind outside the table), so the next one loads.
   const DrawingReadCounts counts =
-      Read(kHeader + FreePoint("A") + Block("Dot", "X", "Coordinate", {}, {}) +
-           Block("Point", "Y", "Halfway", {"A"}, {"1", "2"}) +
-           Block("Line", "Z", "TwoPoints", {"A", "NOBODY"}, {}) +
-           Block("Point", "W", "FootOfPerp", {"A", "Z"}, {"0", "0"}) +
-           Block("Point", "A2", "coordinate", {}, {"1", "2"}) + FreePoint("B"));
+      Read(kTypedHeader + FreePoint("A") + TypedBlock("Dot", "X", "Coordinate", {}, {}) +
+           TypedBlock("Point", "Y", "Halfway", {"A"}, {"1", "2"}) +
+           TypedBlock("Line", "Z", "TwoPoints", {"A", "NOBODY"}, {}) +
+           TypedBlock("Point", "W", "FootOfPerp", {"A", "Z"}, {"0", "0"}) +
+           TypedBlock("Point", "A2", "coordinate", {}, {"1", "2"}) + FreePoint("B"));
   EXPECT_EQ(counts.built, 2);
   EXPECT_EQ(counts.skipped, 5);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(DrawingReaderTest, AnyBytesAreReadWithoutHarm) {
-  const std::string good = kHeader + FreePoint("A") + FreePoint("B", "0.4", "100");
+  const std::string good = kTypedHeader + FreePoint("A") + FreePoint("B", "0.4", "100");
   struct Case {
     const char* what;
     std::string text;
@@ -142,19 +122,22 @@ TEST_F(DrawingReaderTest, AnyBytesAreReadWithoutHarm) {
   std::string cutOff = good.substr(0, good.find("RADIUS", good.find("NAME:          B")));
   const std::string longLine(100000, 'x');
   const Case cases[] = {
-      {"line feeds alone", kHeader + Block("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\n") +
-                               Block("Point", "B", "Coordinate", {}, {"0.4", "100"}, "\n"),
+      {"line feeds alone",
+       kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\n") +
+           TypedBlock("Point", "B", "Coordinate", {}, {"0.4", "100"}, "\n"),
        {"A", "B"}},
-      {"carriage returns alone", kHeader + Block("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\r") +
-                                     FreePoint("B"),
+      {"carriage returns alone",
+       kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"0.3", "40"}, "\r") +
+           FreePoint("B"),
        {"A", "B"}},
       {"no last line end", noLastEnd, {"A", "B"}},
       {"cut off in a block", cutOff, {"A"}},
       {"a blank line at the end", good + "\r\n", {"A", "B"}},
-      {"a very long name line", kHeader + Block("Point", longLine, "Coordinate", {}, {"1", "2"}) +
-                                    FreePoint("B"),
+      {"a very long name line",
+       kTypedHeader + TypedBlock("Point", longLine, "Coordinate", {}, {"1", "2"}) + FreePoint("B"),
        {std::string(20, 'x'), "B"}},
-      {"NUL and bytes above 127", kHeader + FreePoint(std::string("N\0\xE9\xFF", 4)) + FreePoint("B"),
+      {"NUL and bytes above 127",
+       kTypedHeader + FreePoint(std::string("N\0\xE9\xFF", 4)) + FreePoint("B"),
        {std::string("N\0\xE9\xFF", 4), "B"}},
       {"nothing", "", {}},
       {"only junk", std::string("\0\0\n\xFF\r\r\n", 7), {}},
@@ -170,13 +153,13 @@ TEST_F(DrawingReaderTest, AnyBytesAreReadWithoutHarm) {
 }
 
 TEST_F(DrawingReaderTest, LoadedOneLetterNamesAreTakenFromThePool) {
-  Read(kHeader + FreePoint("a") + FreePoint("c") + FreePoint("LONG"));
+  Read(kTypedHeader + FreePoint("a") + FreePoint("c") + FreePoint("LONG"));
   EXPECT_EQ(NamePoolAllocate(shell->namePool), "b");
   EXPECT_EQ(NamePoolAllocate(shell->namePool), "d");
 }
 
 TEST_F(DrawingReaderTest, AFailedReadEndsTheLoadAndIsKept) {
-  const std::string text = kHeader + FreePoint("A") + FreePoint("B");
+  const std::string text = kTypedHeader + FreePoint("A") + FreePoint("B");
   bool first = true;
   LineReader lines([&](char* buffer, std::size_t size) -> long {
     if (!first) {

@@ -1,0 +1,85 @@
+#include "objects/stale_ancestors.h"
+
+#include <vector>
+
+#include "objects/geometry_queries.h"
+
+namespace gyro {
+
+class StaleAncestors {
+ public:
+  static void Refresh(const ConstructionObject& object) {
+    if (!HasStaleParent(object)) return;  // the common case: no walk, no allocation
+    struct Frame {
+      const ConstructionObject* object;
+      const ObjectListNode* nextParent;
+    };
+    // Depth first. An ancestor met again has been computed by then (the object graph has no
+    // cycles, so it cannot be on the stack), so each is computed once.
+    std::vector<Frame> stack = {{&object, object.parents_.head}};
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      if (top.nextParent == nullptr) {
+        const ConstructionObject* done = top.object;
+        stack.pop_back();
+        if (!stack.empty()) Compute(*done);  // the object itself is its caller's to compute
+        continue;
+      }
+      const ConstructionObject* parent = top.nextParent->item;
+      top.nextParent = top.nextParent->next;
+      if (parent != nullptr && IsStale(*parent)) stack.push_back({parent, parent->parents_.head});
+    }
+  }
+
+ private:
+  // Whether the answer that children ask of the object is not kept under the current
+  // generation (a circle's children ask for its Euclidean circle).
+  static bool IsStale(const ConstructionObject& object) {
+    const std::uint64_t current = object.context_.geometryGeneration;
+    const GeometryCache& cache = object.cache_;
+    switch (object.GetKind()) {
+      case ObjectKind::Point:
+      case ObjectKind::IdealPoint:
+      case ObjectKind::Ray:
+        return cache.pointGeneration != current;
+      case ObjectKind::Line:
+      case ObjectKind::LineSeg:
+        return cache.lineGeneration != current;
+      case ObjectKind::Circle:
+        return cache.circleGeneration != current;
+    }
+    return false;
+  }
+
+  static bool HasStaleParent(const ConstructionObject& object) {
+    for (const ObjectListNode* node = object.parents_.head; node != nullptr; node = node->next) {
+      if (node->item != nullptr && IsStale(*node->item)) return true;
+    }
+    return false;
+  }
+
+  // Keeps the answer IsStale looks at; its parents are kept already, so this goes one level
+  // deep.
+  static void Compute(const ConstructionObject& object) {
+    switch (object.GetKind()) {
+      case ObjectKind::Point:
+      case ObjectKind::IdealPoint:
+        Position(&object);
+        break;
+      case ObjectKind::Ray:
+        RayEnd(&object);
+        break;
+      case ObjectKind::Line:
+      case ObjectKind::LineSeg:
+        LineGeometry(&object);
+        break;
+      case ObjectKind::Circle:
+        EuclideanCircle(&object);  // and the radius factor it is made from
+        break;
+    }
+  }
+};
+
+void RefreshStaleAncestors(const ConstructionObject& object) { StaleAncestors::Refresh(object); }
+
+}  // namespace gyro
