@@ -10,6 +10,7 @@ namespace gyro {
 namespace {
 
 constexpr int kYellow = 14;
+constexpr int kWhite = 15;
 
 class ObjectCheckTest : public FigureTest {
  protected:
@@ -135,6 +136,12 @@ TEST_F(ObjectCheckTest, DraggingAFreePointRedrawsItsDependantsOnEveryStep) {
   PointObject* a = Free(Z(-0.4, 0), "A");
   PointObject* b = Free(Z(0.3, 0.2), "B");
   PointObject* m = PointOf(Definition::Midpoint, {a, b}, "M");
+  // A piece of a diameter that A will pass over, far from the points on it.
+  Segment(Free(Z(0.2, -0.2), "C"), Free(Z(0.6, -0.6), "D"));
+  const int onCDx = XOf(Z(0.4, -0.4));
+  int onCDy = YOf(Z(0.4, -0.4)) - 2;
+  while (onCDy < YOf(Z(0.4, -0.4)) + 2 && Pixel(onCDx, onCDy) != kWhite) ++onCDy;
+  ASSERT_EQ(Pixel(onCDx, onCDy), kWhite);
   const ExtComplex p1 = Z(-0.5, -0.3);
   const ExtComplex p2 = Z(-0.2, 0.5);
   ExtComplex middleBefore = Position(m);
@@ -151,17 +158,19 @@ TEST_F(ObjectCheckTest, DraggingAFreePointRedrawsItsDependantsOnEveryStep) {
     EXPECT_TRUE(CEqual(a->StoredPosition(), WorldOf(XOf(p1), YOf(p1))));
     expectMidpointMoved();
   });
-  backend->Append("move " + At(b->StoredPosition()));  // A passes over B
+  backend->Append("move " + At(b->StoredPosition()));  // A passes over B, then over CD
+  backend->Append("move " + std::to_string(onCDx) + " " + std::to_string(onCDy));
   Then([&] { middleBefore = Position(m); });
   backend->Append("move " + At(p2));
   Then([&] {
     expectMidpointMoved();
-    EXPECT_NE(PixelAt(b->StoredPosition()), kYellow) << "moving A off B erased B's marker";
+    EXPECT_EQ(PixelAt(b->StoredPosition()), kYellow) << "B, which A left, is drawn again";
+    EXPECT_EQ(Pixel(onCDx, onCDy), 0) << "moving A off CD erased a piece of it";
   });
   backend->Append("move 600 300");
   Then([&] { EXPECT_TRUE(CEqual(a->StoredPosition(), WorldOf(XOf(p2), YOf(p2)))); });
   backend->Append("up right\nwait 20");
-  Then([&] { EXPECT_EQ(PixelAt(b->StoredPosition()), kYellow) << "all shown again"; });
+  Then([&] { EXPECT_EQ(Pixel(onCDx, onCDy), kWhite) << "all shown again"; });
   CheckUntilScriptEnds(kGeneralCheckMode);
 }
 
