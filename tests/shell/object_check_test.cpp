@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "figure_fixture.h"
 
@@ -171,6 +172,42 @@ TEST_F(ObjectCheckTest, DraggingAFreePointRedrawsItsDependantsOnEveryStep) {
   Then([&] { EXPECT_TRUE(CEqual(a->StoredPosition(), WorldOf(XOf(p2), YOf(p2)))); });
   backend->Append("up right\nwait 20");
   Then([&] { EXPECT_EQ(Pixel(onCDx, onCDy), kWhite) << "all shown again"; });
+  CheckUntilScriptEnds(kGeneralCheckMode);
+}
+
+// What the object check redraws does not cover the markers of points it does not redraw,
+// nor take the disk's centre marker away for good.
+TEST_F(ObjectCheckTest, HoveringAndDraggingLeaveOtherPointsAndTheCentreMarkerWhole) {
+  Start("wait 10");
+  PointObject* a = Free(Z(-0.3, 0.2), "a");
+  PointObject* b = Free(Z(0.4, -0.1), "b");
+  LineOf(Definition::TwoPoints, {a, b});
+  auto marker = [&](ExtComplex z) {
+    std::vector<int> pixels;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) pixels.push_back(Pixel(XOf(z) + dx, YOf(z) + dy));
+    }
+    return pixels;
+  };
+  const std::vector<int> yellow = {8, 6, 8, 6, kYellow, 6, 8, 6, 8};
+  const std::vector<int> centre = {8, 7, 8, 7, kWhite, 7, 8, 7, 8};
+  ASSERT_EQ(marker(Z(0)), centre);
+  backend->Append("move " + At(b->StoredPosition()));
+  Then([&] {
+    EXPECT_EQ(b->GetColour(), Colour::Lightred);
+    EXPECT_EQ(marker(a->StoredPosition()), yellow) << "a, on the line redrawn with b";
+  });
+  // b dragged through the centre and on.
+  backend->Append("down right\nmove " + At(Z(0)) + "\nmove " + At(Z(0.2, 0.5)));
+  Then([&] {
+    EXPECT_EQ(marker(Z(0)), centre) << "b left the centre";
+    EXPECT_EQ(marker(a->StoredPosition()), yellow);
+  });
+  backend->Append("up right\nmove 600 300\nwait 20");
+  Then([&] {
+    EXPECT_EQ(marker(b->StoredPosition()), yellow);
+    EXPECT_EQ(marker(a->StoredPosition()), yellow);
+  });
   CheckUntilScriptEnds(kGeneralCheckMode);
 }
 
