@@ -6,6 +6,7 @@
 
 namespace gyro {
 
+// One object alone. Whoever shows objects one by one ends with RestoreMarks (redraw.h).
 void Show(ConstructionObject* object);  // shown, then drawn
 void Hide(ConstructionObject* object);  // not shown, then drawn in the background colour
 // Every descendant once, each after all the objects that depend on it (children in list

@@ -83,6 +83,18 @@ class FigureRunTest : public ProgramTest {
             static_cast<long double>(WorldY(layout.display(), y))};
   }
 
+  // The 3 x 3 marker of the colour, whole, at the pixel of z.
+  bool MarkerWhole(Complex z, int colour) const {
+    const int partner = colour >= 8 ? colour - 8 : colour + 8;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int expected = dx == 0 && dy == 0 ? colour : dx != 0 && dy != 0 ? kDarkgray : partner;
+        if (Pixel(XOf(z) + dx, YOf(z) + dy) != expected) return false;
+      }
+    }
+    return true;
+  }
+
   // How many pixels of the colour lie inside the disk, off its rim and the origin's marker.
   int InDisk(int colour) const {
     const int ox = XOf(0), oy = YOf(0);
