@@ -11,6 +11,7 @@
 
 #include "display/world_window.h"
 #include "figure_places.h"
+#include "marker_pixels.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
 #include "objects/construction_object.h"
@@ -85,14 +86,7 @@ class FigureRunTest : public ProgramTest {
 
   // The 3 x 3 marker of the colour, whole, at the pixel of z.
   bool MarkerWhole(Complex z, int colour) const {
-    const int partner = colour >= 8 ? colour - 8 : colour + 8;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int expected = dx == 0 && dy == 0 ? colour : dx != 0 && dy != 0 ? kDarkgray : partner;
-        if (Pixel(XOf(z) + dx, YOf(z) + dy) != expected) return false;
-      }
-    }
-    return true;
+    return MarkerPixels(platform->framebuffer, XOf(z), YOf(z)) == WholeMarker(colour);
   }
 
   // How many pixels of the colour lie inside the disk, off its rim and the origin's marker.

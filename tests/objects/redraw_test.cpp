@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "marker_pixels.h"
 #include "object_fixture.h"
 
 namespace gyro {
 namespace {
 
 constexpr int kLightgray = 7;
-constexpr int kDarkgray = 8;
 constexpr int kWhite = 15;
 constexpr int kLightred = 12;
 
@@ -24,19 +24,9 @@ class RedrawTest : public ObjectTest {
     DrawCentreMarker(display);
   }
   // The 3 x 3 marker of the colour, whole, at the pixel of z.
-  ::testing::AssertionResult MarkerWhole(ExtComplex z, int colour) const {
-    const int x = ScreenXOf(display, z), y = ScreenYOf(display, z);
-    const int partner = colour >= 8 ? colour - 8 : colour + 8;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int expected = dx == 0 && dy == 0 ? colour : dx != 0 && dy != 0 ? kDarkgray : partner;
-        if (Pixel(x + dx, y + dy) != expected) {
-          return ::testing::AssertionFailure() << "pixel " << dx << "," << dy << " is "
-                                               << Pixel(x + dx, y + dy) << ", not " << expected;
-        }
-      }
-    }
-    return ::testing::AssertionSuccess();
+  bool MarkerWhole(ExtComplex z, int colour) const {
+    return MarkerPixels(platform.framebuffer, ScreenXOf(display, z), ScreenYOf(display, z)) ==
+           WholeMarker(colour);
   }
 };
 
@@ -81,7 +71,7 @@ TEST_F(RedrawTest, WhatCoversTheCentreStaysOverItsMarker) {
   const int x = ScreenXOf(display, Z(0)), y = ScreenYOf(display, Z(0));
   for (int dx = -1; dx <= 1; ++dx) EXPECT_EQ(Pixel(x + dx, y), kWhite) << "the line, " << dx;
   EXPECT_EQ(Pixel(x, y - 1), kLightgray) << "the marker beside it";
-  EXPECT_EQ(Pixel(x - 1, y + 1), kDarkgray);
+  EXPECT_EQ(Pixel(x - 1, y + 1), WholeMarker(kWhite)[6]);
   Free(0, 0, "d")->SetColour(Colour::Lightred);
   EXPECT_TRUE(MarkerWhole(Z(0), kLightred)) << "a point at the centre lies over its marker";
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figure_fixture.h"
+#include "marker_pixels.h"
 
 namespace gyro {
 namespace {
@@ -182,15 +183,9 @@ TEST_F(ObjectCheckTest, HoveringAndDraggingLeaveOtherPointsAndTheCentreMarkerWho
   PointObject* a = Free(Z(-0.3, 0.2), "a");
   PointObject* b = Free(Z(0.4, -0.1), "b");
   LineOf(Definition::TwoPoints, {a, b});
-  auto marker = [&](ExtComplex z) {
-    std::vector<int> pixels;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) pixels.push_back(Pixel(XOf(z) + dx, YOf(z) + dy));
-    }
-    return pixels;
-  };
-  const std::vector<int> yellow = {8, 6, 8, 6, kYellow, 6, 8, 6, 8};
-  const std::vector<int> centre = {8, 7, 8, 7, kWhite, 7, 8, 7, 8};
+  auto marker = [&](ExtComplex z) { return MarkerPixels(platform->framebuffer, XOf(z), YOf(z)); };
+  const std::vector<int> yellow = WholeMarker(kYellow);
+  const std::vector<int> centre = WholeMarker(kWhite);
   ASSERT_EQ(marker(Z(0)), centre);
   backend->Append("move " + At(b->StoredPosition()));
   Then([&] {
