@@ -21,7 +21,7 @@ void TransformSteps(benchmark::State& state, Figure& figure) {
   bool away = false;
   for (auto _ : state) {
     away = !away;
-    TransformAll(figure.objects, away ? there : back);
+    TransformAll(figure.context, figure.objects, away ? there : back);
   }
   int defined = 0;
   for (const ConstructionObject* object : figure.all) defined += Figure::Defined(object) ? 1 : 0;

@@ -22,6 +22,25 @@ bool AllFinite(std::initializer_list<Real> values) {
   return true;
 }
 
+// The marker's pixel at (dx, dy) from its centre: the colour itself in the middle, its
+// dark partner (of a bright colour) or bright partner (of a dark one) beside it, dark grey
+// in the corners.
+int MarkerPixel(int colour, int dx, int dy) {
+  if (dx == 0 && dy == 0) return colour;
+  if (dx != 0 && dy != 0) return kDarkGray;
+  return colour >= 8 ? colour - 8 : colour + 8;
+}
+
+template <class Pixel>
+void EachCentreMarkerPixel(const Display& display, Pixel pixel) {
+  const ExtComplex origin = ComplexZero<Real>();
+  const int x = ScreenXOf(display, origin);
+  const int y = ScreenYOf(display, origin);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) pixel(x + dx, y + dy, MarkerPixel(kWhite, dx, dy));
+  }
+}
+
 }  // namespace
 
 void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2) {
@@ -76,15 +95,27 @@ void DrawPointMarker(Display& display, ExtComplex z, int colour) {
   if (!IsFinite(z)) return;
   const int x = ScreenXOf(display, z);
   const int y = ScreenYOf(display, z);
-  graphics.Bar(x - 1, y - 1, x + 1, y + 1);
-  graphics.PutPixel(x, y, colour);
-  // The dark partner of a bright colour and the bright partner of a dark one.
-  int partner = colour - 8;
-  if (partner < 0) partner += 16;
-  graphics.PutPixel(x, y - 1, partner);
-  graphics.PutPixel(x + 1, y, partner);
-  graphics.PutPixel(x, y + 1, partner);
-  graphics.PutPixel(x - 1, y, partner);
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) graphics.PutPixel(x + dx, y + dy, MarkerPixel(colour, dx, dy));
+  }
+}
+
+void DrawCentreMarker(Display& display) {
+  Graphics& graphics = display.graphics();
+  const int background = graphics.GetBackgroundColour();
+  EachCentreMarkerPixel(display, [&](int x, int y, int colour) {
+    if (graphics.GetPixel(x, y) == background) graphics.PutPixel(x, y, colour);
+  });
+}
+
+bool CentreMarkerErased(const Display& display) {
+  const Graphics& graphics = display.platform.graphics;
+  const int background = graphics.GetBackgroundColour();
+  bool erased = false;
+  EachCentreMarkerPixel(display, [&](int x, int y, int) {
+    erased = erased || graphics.GetPixel(x, y) == background;
+  });
+  return erased;
 }
 
 void DrawDisk(Display& display) {
@@ -94,7 +125,7 @@ void DrawDisk(Display& display) {
   DrawCircle(display, origin, Real(1));
   graphics.SetFillStyle(FillStyle::Solid, kBlack);
   graphics.FloodFill(ScreenXOf(display, origin), ScreenYOf(display, origin), kBlack);
-  DrawPointMarker(display, origin, kWhite);
+  DrawCentreMarker(display);
 }
 
 void DrawSegmentArc(Display& display, ExtComplex p, ExtComplex q) {

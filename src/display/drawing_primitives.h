@@ -27,7 +27,14 @@ void DrawArc(Display& display, ExtComplex z, Real a, Real b, Real r);
 // The 3 x 3 marker of a point: centre in colour, the four neighbours in its dark or bright
 // partner, dark grey corners. Ignores the write mode; leaves the fill style solid dark grey.
 void DrawPointMarker(Display& display, ExtComplex z, int colour);
-// The black disk with the white origin marker.
+// The white point marker at the disk's centre. It lies under whatever is drawn in the disk:
+// it takes only the pixels of its square that show the background colour, so it can be drawn
+// again after any erase without covering what is drawn over it.
+void DrawCentreMarker(Display& display);
+// Whether a pixel of the centre marker's square shows the background colour, which only
+// an erase leaves there.
+bool CentreMarkerErased(const Display& display);
+// The black disk with the white centre marker.
 void DrawDisk(Display& display);
 
 // The geodesic segment from p to q, as an arc or a straight segment.

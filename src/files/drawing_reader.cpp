@@ -13,6 +13,7 @@
 #include "objects/line_seg_object.h"
 #include "objects/object_drawing.h"
 #include "objects/point_object.h"
+#include "objects/redraw.h"
 #include "objects/ray_object.h"
 
 namespace gyro {
@@ -161,6 +162,8 @@ DrawingReadCounts ReadDrawing(LineReader& lines, ObjectContext& context, ObjectL
     NamePoolReserve(namePool, object->GetName());
     ++counts.built;
   }
+  // Each object was drawn over the older ones, points included.
+  RestoreMarks(context);
   return counts;
 }
 

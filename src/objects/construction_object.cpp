@@ -1,8 +1,6 @@
 #include "objects/construction_object.h"
 
-#include "display/drawing_primitives.h"
 #include "display/mouse_layer.h"
-#include "display/world_window.h"
 #include "objects/object_drawing.h"
 
 namespace gyro {
@@ -84,22 +82,5 @@ int ConstructionObject::BeginDraw() {
 }
 
 void ConstructionObject::EndDraw() { ShowPointer(context_.display); }
-
-void ConstructionObject::DrawPointAt(ExtComplex p, int c) {
-  if (!IsFinite(p)) return;
-  Display& display = context_.display;
-  Graphics& graphics = display.graphics();
-  const int x = ScreenXOf(display, p);
-  const int y = ScreenYOf(display, p);
-  // Left of and just above the point, 7 pixels a character whatever the font.
-  const int n = static_cast<int>(name_.size());
-  graphics.WriteText(x - 7 * (n + 1), y - 10, name_);
-  if (shown_) {
-    DrawPointMarker(display, p, c);
-  } else {
-    graphics.SetFillStyle(FillStyle::Solid, c);
-    graphics.Bar(x - 1, y - 1, x + 1, y + 1);
-  }
-}
 
 }  // namespace gyro

@@ -66,9 +66,6 @@ class ConstructionObject {
   int BeginDraw();
   // ... and makes the pointer visible again.
   void EndDraw();
-  // The drawing shared by points and ideal points: the label and the marker, or their wipe.
-  // An undefined position draws nothing.
-  void DrawPointAt(ExtComplex p, int c);
   int DrawingColour() const;
 
  private:

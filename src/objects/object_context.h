@@ -1,12 +1,16 @@
 #pragma once
 // What every construction object shares with the others, owned by the shell: the display it
 // draws on and reads the pointer from, the geometry generation under which computed geometry
-// is kept, and the stamp that marks objects already met in a walk over descendants.
+// is kept, the stamp that marks objects already met in a walk over descendants, and the
+// points whose marks are kept on top.
 #include <cstdint>
+#include <vector>
 
 #include "display/display.h"
 
 namespace gyro {
+
+class PointObject;
 
 struct ObjectContext {
   explicit ObjectContext(Display& displayIn) : display(displayIn) {}
@@ -22,6 +26,10 @@ struct ObjectContext {
   bool keepComputedGeometry = true;
   // Answers computed rather than taken from the kept ones, for measurements.
   std::uint64_t computedAnswers = 0;
+  // Every point and ideal point that has drawn itself shown, in the order they first did;
+  // a point leaves when it is destroyed. Not owned.
+  std::vector<PointObject*> markedPoints;
+  std::uint64_t redrawCount = 0;  // redraws that have restored the marks (Redraw, RestoreMarks)
 };
 
 // Every change of stored geometry (a free point's position, a fixed radius) calls this.

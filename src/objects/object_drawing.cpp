@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "objects/redraw.h"
+
 namespace gyro {
 
 void Show(ConstructionObject* object) {
@@ -53,7 +55,10 @@ class DescendantWalk {
 
 void ShowWithDescendants(ConstructionObject* object) {
   if (object == nullptr) return;
-  DescendantWalk::EachDescendantThenSelf(object, [](ConstructionObject* each) { Show(each); });
+  Redraw redraw(object->Context());
+  DescendantWalk::EachDescendantThenSelf(object,
+                                         [&redraw](ConstructionObject* each) { redraw.Add(each); });
+  redraw.Finish();
 }
 
 void HideWithDescendants(ConstructionObject* object) {
@@ -61,9 +66,11 @@ void HideWithDescendants(ConstructionObject* object) {
   DescendantWalk::EachDescendantThenSelf(object, [](ConstructionObject* each) { Hide(each); });
 }
 
-void ShowAllObjects(const ObjectList& objectList) {
+void ShowAllObjects(ObjectContext& context, const ObjectList& objectList) {
+  Redraw redraw(context);
   ObjectList walk = objectList;
-  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Show(ListCurrent(walk));
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) redraw.Add(ListCurrent(walk));
+  redraw.Finish();
 }
 
 }  // namespace gyro

@@ -1,5 +1,9 @@
 #include "objects/point_object.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "display/drawing_primitives.h"
 #include "display/world_window.h"
 #include "hypmath/disk_isometries.h"
 #include "objects/geometry_queries.h"
@@ -16,7 +20,13 @@ PointObject::PointObject(ObjectContext& context, ObjectKind kind, Colour colour,
                          ExtComplex position, Definition definition, std::string_view name)
     : ConstructionObject(context, kind, parents, definition, name, colour), position_(position) {}
 
-PointObject::~PointObject() = default;
+PointObject::~PointObject() {
+  if (!inMarkedPoints_) return;
+  std::vector<PointObject*>& marked = Context().markedPoints;
+  // Figures are destroyed newest first, and the newest points stand at the back.
+  const auto it = std::find(marked.rbegin(), marked.rend(), this);
+  if (it != marked.rend()) marked.erase(std::next(it).base());
+}
 
 void PointObject::Transform(const Transformation& t) {
   if (GetDefinition() != Definition::Coordinate) return;
@@ -38,6 +48,51 @@ void PointObject::Draw() {
   const int c = BeginDraw();
   DrawPointAt(Position(this), c);
   EndDraw();
+}
+
+void PointObject::DrawPointAt(ExtComplex p, int c) {
+  if (!IsFinite(p)) {
+    mark_.Clear();
+    return;
+  }
+  Display& display = Context().display;
+  Graphics& graphics = display.graphics();
+  const int x = ScreenXOf(display, p);
+  const int y = ScreenYOf(display, p);
+  // Left of and just above the point, 7 pixels a character whatever the font.
+  const std::string& name = GetName();
+  const int labelLeft = x - 7 * (static_cast<int>(name.size()) + 1);
+  const int labelTop = y - 10;
+  graphics.WriteText(labelLeft, labelTop, name);
+  if (!IsShown()) {
+    graphics.SetFillStyle(FillStyle::Solid, c);
+    graphics.Bar(x - 1, y - 1, x + 1, y + 1);
+    return;
+  }
+  DrawPointMarker(display, p, c);
+  int left = x - 1, top = y - 1, right = x + 1, bottom = y + 1;
+  if (!name.empty()) {
+    // Descenders hang below the text's cell, by less than half its height.
+    const int height = graphics.TextHeight(name);
+    left = std::min(left, labelLeft);
+    top = std::min(top, labelTop);
+    right = std::max(right, labelLeft + graphics.TextWidth(name));
+    bottom = std::max(bottom, labelTop + height + height / 2);
+  }
+  mark_.Take(graphics.screen(), left, top, right, bottom);
+  if (!inMarkedPoints_) {
+    Context().markedPoints.push_back(this);
+    inMarkedPoints_ = true;
+  }
+}
+
+bool PointObject::MarkOverdrawn() const {
+  return mark_.Overdrawn(Context().display.platform.graphics.screen());
+}
+
+void PointObject::RetakeMark(std::uint64_t redraw) {
+  mark_.Retake(Context().display.platform.graphics.screen());
+  markRedraw_ = redraw;
 }
 
 void PointObject::SetPosition(ExtComplex z) {

@@ -36,12 +36,6 @@ bool HasPoolName(ObjectKind kind) {
   return kind == ObjectKind::Point || kind == ObjectKind::IdealPoint;
 }
 
-// Erasing an object also erases what of other objects lay under it; they are drawn again.
-void ShowEveryObject(const ObjectList& objectList) {
-  ObjectList walk = objectList;
-  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Show(ListCurrent(walk));
-}
-
 // One pick of the item's kind; the object picked goes unless something is built from it.
 void DeleteOne(Shell& shell, OperationGroupState& state, const DeleteItem& item) {
   const int kind = KindCode(item.kind);
@@ -58,7 +52,8 @@ void DeleteOne(Shell& shell, OperationGroupState& state, const DeleteItem& item)
   if (HasPoolName(item.kind)) NamePoolRelease(shell.namePool, picked->GetName());
   ForgetRememberedPoint(shell, picked);
   DeleteObject(picked, shell.objectList);
-  ShowEveryObject(shell.objectList);
+  // The erase also took what of other objects lay under it.
+  ShowAllObjects(shell.objectContext, shell.objectList);
 }
 
 void RunItem(Shell& shell, OperationGroupState& state) {

@@ -1,6 +1,7 @@
 #include "operations/figure_changes.h"
 
 #include "objects/object_drawing.h"
+#include "objects/redraw.h"
 
 namespace gyro {
 
@@ -15,6 +16,7 @@ ObjectList ParentList(const std::vector<ConstructionObject*>& parents) {
 void AddToFigure(Shell& shell, ConstructionObject* object) {
   Show(object);
   ListAdd(object, shell.objectList);
+  RestoreMarks(shell.objectContext);
 }
 
 void RemoveCandidate(Shell& shell, ConstructionObject*& candidate) {
@@ -25,7 +27,7 @@ void RemoveCandidate(Shell& shell, ConstructionObject*& candidate) {
   }
   ForgetRememberedPoint(shell, candidate);
   DeleteObject(candidate, shell.objectList);
-  ShowAllObjects(shell.objectList);
+  ShowAllObjects(shell.objectContext, shell.objectList);
 }
 
 }  // namespace gyro

@@ -13,7 +13,7 @@ constexpr int kStepMilliseconds = 20;
 template <class DrawMarker>
 void GradualSteps(Shell& shell, const Transformation& step, int n, DrawMarker drawMarker) {
   for (int k = 1; k <= n; ++k) {
-    TransformAll(shell.objectList, step);
+    TransformAll(shell.objectContext, shell.objectList, step);
     drawMarker();
     shell.platform().Delay(kStepMilliseconds);
     const bool last = KeyPending(shell, kKeyEsc);

@@ -5,14 +5,14 @@
 
 namespace gyro {
 
-void TransformAll(ObjectList& objectList, const Transformation& t) {
+void TransformAll(ObjectContext& context, ObjectList& objectList, const Transformation& t) {
   ObjectList walk = objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
     ConstructionObject* object = ListCurrent(walk);
     Hide(object);
     object->Transform(t);
   }
-  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Show(ListCurrent(walk));
+  ShowAllObjects(context, objectList);
 }
 
 }  // namespace gyro

@@ -77,7 +77,7 @@ void Drag(Shell& shell, MoveTo moveTo) {
     const ExtComplex m = PointerPosition(display);
     if (InsideUnitDisk(m)) moveTo(m);
   }
-  ShowAllObjects(shell.objectList);
+  ShowAllObjects(shell.objectContext, shell.objectList);
 }
 
 void DragFree(Shell& shell, ConstructionObject* object) {

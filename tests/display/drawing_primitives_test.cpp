@@ -150,6 +150,25 @@ TEST_F(DrawingPrimitivesTest, DiskIsBlackWithAWhiteCentreMarker) {
   }
 }
 
+TEST_F(DrawingPrimitivesTest, CentreMarkerTakesOnlyPixelsShowingTheBackground) {
+  DrawDisk(display);
+  EXPECT_FALSE(CentreMarkerErased(display));
+  const Framebuffer::Pixels whole = platform.framebuffer.pixels();
+  // A line across the centre, then a piece of it erased.
+  platform.graphics.SetColour(14);
+  platform.graphics.Line(220, 250, 250, 250);
+  platform.graphics.SetColour(0);
+  platform.graphics.Line(233, 249, 235, 249);
+  EXPECT_TRUE(CentreMarkerErased(display));
+  DrawCentreMarker(display);
+  EXPECT_FALSE(CentreMarkerErased(display));
+  for (int x = 233; x <= 235; ++x) {
+    EXPECT_EQ(Pixel(x, 250), 14) << "the line stays over the marker at " << x;
+    EXPECT_EQ(Pixel(x, 249), whole[249 * kScreenWidth + x]) << "the marker is back at " << x;
+  }
+  EXPECT_EQ(Pixel(235, 251), kDarkGray);
+}
+
 TEST_F(DrawingPrimitivesTest, GeodesicSegmentIsAnArcUnlessItRunsThroughTheCentre) {
   platform.graphics.SetColour(14);
   // On the circle about 1.25 + 1.25i through 0.5 and 0.5i; its middle bulges towards the

@@ -27,6 +27,21 @@ class DeleteRunTest : public FigureRunTest {
   }
 };
 
+TEST_F(DeleteRunTest, APointDeletedAtTheCentreGivesTheCentreMarkerBack) {
+  PrepareWorkingScreen();
+  Then(Open(kPoints) + Click("234 250") + Leave() + "move 400 440\nwait 50\n");
+  Check([&] {
+    EXPECT_TRUE(MarkerWhole(0, PaletteIndex(Colour::Yellow))) << "the point lies over the marker";
+  });
+  Then(Open(kDeleteObjects) + Choose(kDeleteObjects, 1) + Click("234 250") +
+       "move 400 440\nwait 50\n");
+  Check([&] {
+    EXPECT_TRUE(Objects().empty());
+    EXPECT_TRUE(MarkerWhole(0, kWhite));
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(DeleteRunTest, AMidpointGoesBeforeItsParentAndTheFreedNamesAreGivenAgain) {
   const std::string a = "300 180", b = "180 320";
   const Complex midpoint = Along(WorldOf(300, 180), WorldOf(180, 320), 0.5);

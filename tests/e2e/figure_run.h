@@ -11,6 +11,7 @@
 
 #include "display/world_window.h"
 #include "figure_places.h"
+#include "marker_pixels.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
 #include "objects/construction_object.h"
@@ -81,6 +82,11 @@ class FigureRunTest : public ProgramTest {
   Complex WorldOf(int x, int y) const {
     return {static_cast<long double>(WorldX(layout.display(), x)),
             static_cast<long double>(WorldY(layout.display(), y))};
+  }
+
+  // The 3 x 3 marker of the colour, whole, at the pixel of z.
+  bool MarkerWhole(Complex z, int colour) const {
+    return MarkerPixels(platform->framebuffer, XOf(z), YOf(z)) == WholeMarker(colour);
   }
 
   // How many pixels of the colour lie inside the disk, off its rim and the origin's marker.

@@ -125,6 +125,29 @@ TEST_F(TransformRunTest, CentringAPointTakesItsMidpointWithIt) {
   EXPECT_EQ(Run(), 0);
 }
 
+// The disk's centre marker lies under the figure: covered while a line runs over it, whole
+// again when the line is moved off; the points stay over the line through them.
+TEST_F(TransformRunTest, ALineMovedOffTheCentreGivesItsMarkerBack) {
+  const std::string centre = "234 250", b = "330 320";
+  const int yellow = PaletteIndex(Colour::Yellow);
+  PrepareWorkingScreen();
+  Then(Open(kPoints) + Click(centre) + Click(b) + Leave() + Open(kLines) + Click(centre) +
+       Click(b) + Leave() + "move 400 440\nwait 50\n");
+  Check([&] {
+    EXPECT_FALSE(MarkerWhole(0, kWhite)) << "a lies there";
+    EXPECT_TRUE(MarkerWhole(0, yellow)) << "a, over the line";
+    EXPECT_TRUE(MarkerWhole(WorldOf(330, 320), yellow)) << "b, over the line";
+  });
+  Then(Open(kTransformations) + Choose(kTransformations, 1) + Stretch(centre, "270 230") +
+       Leave() + "move 400 440\nwait 50\n");
+  Check([&] {
+    EXPECT_TRUE(MarkerWhole(0, kWhite));
+    EXPECT_TRUE(MarkerWhole(Places().at("a"), yellow));
+    EXPECT_TRUE(MarkerWhole(Places().at("b"), yellow));
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 // RIGHT held on a free point: the figure, not the point alone, follows the pointer.
 TEST_F(TransformRunTest, TranslationWithTheMouseFollowsThePointerWhileRightIsHeld) {
   PrepareWorkingScreen();

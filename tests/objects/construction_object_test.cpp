@@ -119,12 +119,15 @@ TEST_F(ConstructionObjectTest, SetColourRedrawsTheObjectAndItsDescendants) {
   PointObject* p = Free(0.2, 0.1, "P");
   PointObject* q = Free(-0.4, 0.3, "Q");
   Segment(p, q);
-  PointOf(Definition::Midpoint, {p, q});
+  PointObject* mid = PointOf(Definition::Midpoint, {p, q});
   const long before = backend.hides;
   p->SetColour(Colour::Lightred);
   EXPECT_EQ(p->GetColour(), Colour::Lightred);
   EXPECT_EQ(PixelAt(p->StoredPosition()), PaletteIndex(Colour::Lightred));
-  EXPECT_EQ(backend.hides - before, 6);  // hide and show of P, the segment and the midpoint
+  // Hide and show of P, the segment and the midpoint, and Q once more, over the segment.
+  EXPECT_EQ(backend.hides - before, 7);
+  EXPECT_EQ(PixelAt(q->StoredPosition()), PaletteIndex(Colour::Yellow));
+  EXPECT_EQ(PixelAt(Position(mid)), PaletteIndex(Colour::Yellow));
 }
 
 TEST_F(ConstructionObjectTest, DeleteObjectUnlinksItFromParentsAndTheObjectList) {

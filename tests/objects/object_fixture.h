@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/display.h"
+#include "display/drawing_primitives.h"
 #include "display/mouse_layer.h"
 #include "display/world_window.h"
 #include "hypmath/build_types.h"
@@ -54,7 +55,8 @@ inline ::testing::AssertionResult IsNearValue(ExtComplex actual, ExtComplex expe
 }
 
 // The working screen: graphics mode, the world window, the Small font at size 4, and the
-// whole screen in the background colour, so that erased objects leave 0 behind.
+// whole screen in the background colour, so that erased objects leave 0 behind, but for the
+// disk's centre marker.
 class ObjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,6 +64,7 @@ class ObjectTest : public ::testing::Test {
     Graphics& graphics = platform.graphics;
     graphics.SetBackgroundColour(0);
     graphics.ClearScreen();
+    DrawCentreMarker(display);
     ListInit(objects);
   }
   void TearDown() override { DeleteAllObjects(objects); }

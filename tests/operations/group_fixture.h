@@ -76,11 +76,11 @@ class GroupTest : public FigureTest {
   int checksExpected = 0;
   int checksRun = 0;
 
-  // How many pixels inside the disk differ from the figure drawn afresh on an empty disk:
-  // none unless a marker or a trace was left behind or an object is missing. Only without
-  // the hover highlighting (see WithoutHoverHighlighting). The rim, where
-  // the drawn disk and the unit circle part by a pixel, and the origin's marker, which a
-  // point leaving the centre erases, are not looked at. The screen is left as it was.
+  // How many pixels inside the disk differ from the figure drawn afresh on an empty disk
+  // with its centre marker: none unless a marker or a trace was left behind, an object is
+  // missing or a point or the centre marker was left covered. Only without the hover
+  // highlighting (see WithoutHoverHighlighting). The rim, where the drawn disk and the unit
+  // circle part by a pixel, is not looked at. The screen is left as it was.
   int PixelsBesidesTheFigure() {
     Framebuffer& screen = platform->framebuffer;
     const Framebuffer::Pixels shown = screen.pixels();
@@ -89,12 +89,11 @@ class GroupTest : public FigureTest {
     std::vector<int> inside;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
       const int x = i % kScreenWidth, y = i / kScreenWidth;
-      const bool origin = std::abs(x - ox) <= 1 && std::abs(y - oy) <= 1;
       const long double dx = (x - ox) * pixel, dy = (y - oy) * pixel;
-      if (!origin && dx * dx + dy * dy < 0.98L) inside.push_back(i);
+      if (dx * dx + dy * dy < 0.98L) inside.push_back(i);
     }
     for (int i : inside) screen.Set(i % kScreenWidth, i / kScreenWidth, 0);
-    for (ConstructionObject* object : Objects()) Show(object);
+    ShowAllObjects(context(), shell->objectList);
     int differing = 0;
     for (int i : inside) differing += screen.pixels()[i] != shown[i] ? 1 : 0;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {

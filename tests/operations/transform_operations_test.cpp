@@ -42,9 +42,7 @@ class TransformOperationsTest : public GroupTest {
     WithoutHoverHighlighting();
   }
   // As every transformation leaves the figure: points on top of the lines through them.
-  void ShowInListOrder() {
-    for (ConstructionObject* object : Objects()) Show(object);
-  }
+  void ShowInListOrder() { ShowAllObjects(context(), shell->objectList); }
   std::string AtPoint(ConstructionObject* point) {
     const auto spot = SpotOnlyOn(point, kSameKindOnly);
     EXPECT_TRUE(spot) << point->GetName();

@@ -3,13 +3,16 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "figure_fixture.h"
+#include "marker_pixels.h"
 
 namespace gyro {
 namespace {
 
 constexpr int kYellow = 14;
+constexpr int kWhite = 15;
 
 class ObjectCheckTest : public FigureTest {
  protected:
@@ -135,6 +138,12 @@ TEST_F(ObjectCheckTest, DraggingAFreePointRedrawsItsDependantsOnEveryStep) {
   PointObject* a = Free(Z(-0.4, 0), "A");
   PointObject* b = Free(Z(0.3, 0.2), "B");
   PointObject* m = PointOf(Definition::Midpoint, {a, b}, "M");
+  // A piece of a diameter that A will pass over, far from the points on it.
+  Segment(Free(Z(0.2, -0.2), "C"), Free(Z(0.6, -0.6), "D"));
+  const int onCDx = XOf(Z(0.4, -0.4));
+  int onCDy = YOf(Z(0.4, -0.4)) - 2;
+  while (onCDy < YOf(Z(0.4, -0.4)) + 2 && Pixel(onCDx, onCDy) != kWhite) ++onCDy;
+  ASSERT_EQ(Pixel(onCDx, onCDy), kWhite);
   const ExtComplex p1 = Z(-0.5, -0.3);
   const ExtComplex p2 = Z(-0.2, 0.5);
   ExtComplex middleBefore = Position(m);
@@ -151,17 +160,49 @@ TEST_F(ObjectCheckTest, DraggingAFreePointRedrawsItsDependantsOnEveryStep) {
     EXPECT_TRUE(CEqual(a->StoredPosition(), WorldOf(XOf(p1), YOf(p1))));
     expectMidpointMoved();
   });
-  backend->Append("move " + At(b->StoredPosition()));  // A passes over B
+  backend->Append("move " + At(b->StoredPosition()));  // A passes over B, then over CD
+  backend->Append("move " + std::to_string(onCDx) + " " + std::to_string(onCDy));
   Then([&] { middleBefore = Position(m); });
   backend->Append("move " + At(p2));
   Then([&] {
     expectMidpointMoved();
-    EXPECT_NE(PixelAt(b->StoredPosition()), kYellow) << "moving A off B erased B's marker";
+    EXPECT_EQ(PixelAt(b->StoredPosition()), kYellow) << "B, which A left, is drawn again";
+    EXPECT_EQ(Pixel(onCDx, onCDy), 0) << "moving A off CD erased a piece of it";
   });
   backend->Append("move 600 300");
   Then([&] { EXPECT_TRUE(CEqual(a->StoredPosition(), WorldOf(XOf(p2), YOf(p2)))); });
   backend->Append("up right\nwait 20");
-  Then([&] { EXPECT_EQ(PixelAt(b->StoredPosition()), kYellow) << "all shown again"; });
+  Then([&] { EXPECT_EQ(Pixel(onCDx, onCDy), kWhite) << "all shown again"; });
+  CheckUntilScriptEnds(kGeneralCheckMode);
+}
+
+// What the object check redraws does not cover the markers of points it does not redraw,
+// nor take the disk's centre marker away for good.
+TEST_F(ObjectCheckTest, HoveringAndDraggingLeaveOtherPointsAndTheCentreMarkerWhole) {
+  Start("wait 10");
+  PointObject* a = Free(Z(-0.3, 0.2), "a");
+  PointObject* b = Free(Z(0.4, -0.1), "b");
+  LineOf(Definition::TwoPoints, {a, b});
+  auto marker = [&](ExtComplex z) { return MarkerPixels(platform->framebuffer, XOf(z), YOf(z)); };
+  const std::vector<int> yellow = WholeMarker(kYellow);
+  const std::vector<int> centre = WholeMarker(kWhite);
+  ASSERT_EQ(marker(Z(0)), centre);
+  backend->Append("move " + At(b->StoredPosition()));
+  Then([&] {
+    EXPECT_EQ(b->GetColour(), Colour::Lightred);
+    EXPECT_EQ(marker(a->StoredPosition()), yellow) << "a, on the line redrawn with b";
+  });
+  // b dragged through the centre and on.
+  backend->Append("down right\nmove " + At(Z(0)) + "\nmove " + At(Z(0.2, 0.5)));
+  Then([&] {
+    EXPECT_EQ(marker(Z(0)), centre) << "b left the centre";
+    EXPECT_EQ(marker(a->StoredPosition()), yellow);
+  });
+  backend->Append("up right\nmove 600 300\nwait 20");
+  Then([&] {
+    EXPECT_EQ(marker(b->StoredPosition()), yellow);
+    EXPECT_EQ(marker(a->StoredPosition()), yellow);
+  });
   CheckUntilScriptEnds(kGeneralCheckMode);
 }
 
