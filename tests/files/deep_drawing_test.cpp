@@ -43,7 +43,7 @@ TEST_F(DeepDrawingTest, ChainOfTwentyThousandMidpointsSavesLoadsAndMovesWhole) {
   ASSERT_EQ(ReadDrawing(lines, context(), shell->objectList, shell->namePool).built, kPoints);
   EXPECT_EQ(Text(), saved);
 
-  TransformAll(shell->objectList, {RotationAbout(Real(25), Z(0.1, 0.3)), true});
+  TransformAll(context(), shell->objectList, {RotationAbout(Real(25), Z(0.1, 0.3)), true});
   const std::vector<ConstructionObject*> newestFirst = Objects();
   ExtComplex older = static_cast<PointObject*>(newestFirst[kPoints - 1])->StoredPosition();
   ExtComplex newer = static_cast<PointObject*>(newestFirst[kPoints - 2])->StoredPosition();
