@@ -290,9 +290,10 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
   if (vertical_ == VerticalJustify::Centre) top -= height / 2;
   if (vertical_ == VerticalJustify::Bottom) top -= height;
   CopyColour([&](CopyPlot plot) {
-    StrokeText(CurrentFont(), scale, left, top, text, [&plot](int x1, int y1, int x2, int y2) {
-      plot = RasterLine(x1, y1, x2, y2, plot);
-    });
+    StrokeText(
+        CurrentFont(), scale, left, top, text,
+        [&plot](int x1, int y1, int x2, int y2) { plot = RasterLine(x1, y1, x2, y2, plot); },
+        &gridFitCache_);
     return plot;
   });
 }

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/stroked_font.h"
+#include "platform/stroked_text_grid_fit.h"
 
 namespace gyro {
 
@@ -111,6 +112,7 @@ class Graphics {
   Framebuffer& screen_;
   Backend& backend_;
   const FontSet& fonts_;
+  GridFitCache gridFitCache_;  // the working screen's small text, fitted once
   bool driverRegistered_ = false;
   bool fontRegistered_[4] = {false, false, false, false};
   bool started_ = false;

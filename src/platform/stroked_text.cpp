@@ -59,7 +59,8 @@ int StrokedTextWidth(const StrokedFont& font, TextScale scale, const std::string
 int StrokedTextHeight(TextScale scale) { return Round(kCapHeight * scale.y); }
 
 void StrokeText(const StrokedFont& font, TextScale scale, long long left, long long top,
-                const std::string& text, const std::function<void(int, int, int, int)>& line) {
+                const std::string& text, const std::function<void(int, int, int, int)>& line,
+                GridFitCache* cache) {
   // Text may start anywhere; far from the screen its coordinates are held within a range
   // where no sum overflows, which moves nothing that could be seen.
   auto hold = [](long long v) { return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30)); };
@@ -68,9 +69,13 @@ void StrokeText(const StrokedFont& font, TextScale scale, long long left, long l
     if (c >= font.glyphs.size()) continue;
     const Glyph& glyph = font.glyphs[c];
     if (scale.gridFitted) {
-      for (GridPixel p : FitGlyphToGrid(GridGlyph(glyph, c), c, scale.x,
-                                        StrokedTextHeight(scale),
-                                        CharacterWidth(font, scale, c))) {
+      const Glyph& fitting = GridGlyph(glyph, c);
+      const int height = StrokedTextHeight(scale), advance = CharacterWidth(font, scale, c);
+      std::vector<GridPixel> unkept;
+      const std::vector<GridPixel>& pixels =
+          cache ? cache->Fitted(font, fitting, c, scale.x, height, advance)
+                : (unkept = FitGlyphToGrid(fitting, c, scale.x, height, advance));
+      for (GridPixel p : pixels) {
         line(hold(pen + p.x), hold(top + p.y), hold(pen + p.x), hold(top + p.y));
       }
       pen += CharacterWidth(font, scale, c);

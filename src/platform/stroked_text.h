@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/stroked_font.h"
+#include "platform/stroked_text_grid_fit.h"
 
 namespace gyro {
 
@@ -32,8 +33,10 @@ int StrokedTextWidth(const StrokedFont& font, TextScale scale, const std::string
 int StrokedTextHeight(TextScale scale);
 
 // Calls line(x1, y1, x2, y2) for every stroke segment of the text whose cell has its top
-// left corner at (left, top); the baseline is the row top + StrokedTextHeight.
+// left corner at (left, top); the baseline is the row top + StrokedTextHeight. A cache, when
+// given, keeps the grid-fitted glyphs between calls.
 void StrokeText(const StrokedFont& font, TextScale scale, long long left, long long top,
-                const std::string& text, const std::function<void(int, int, int, int)>& line);
+                const std::string& text, const std::function<void(int, int, int, int)>& line,
+                GridFitCache* cache = nullptr);
 
 }  // namespace gyro

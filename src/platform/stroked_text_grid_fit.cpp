@@ -99,6 +99,24 @@ bool HasMiddle(const Glyph& glyph, int inkLeft, int inkRight) {
 
 }  // namespace
 
+const std::vector<GridPixel>& GridFitCache::Fitted(const StrokedFont& font, const Glyph& glyph,
+                                                   unsigned char c, double unitsToPixels,
+                                                   int cellHeight, int advance) {
+  // The advance follows from the font, the character and the scale, so these make the key.
+  if (font_ != &font || unitsToPixels_ != unitsToPixels || cellHeight_ != cellHeight) {
+    font_ = &font;
+    unitsToPixels_ = unitsToPixels;
+    cellHeight_ = cellHeight;
+    glyphs_.assign(256, {});
+    filled_.assign(256, false);
+  }
+  if (!filled_[c]) {
+    glyphs_[c] = FitGlyphToGrid(glyph, c, unitsToPixels, cellHeight, advance);
+    filled_[c] = true;
+  }
+  return glyphs_[c];
+}
+
 std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
                                       double unitsToPixels, int cellHeight, int advance) {
   if (glyph.strokes.empty()) return {};

@@ -20,4 +20,20 @@ struct GridPixel {
 std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
                                       double unitsToPixels, int cellHeight, int advance);
 
+// Fitted glyphs kept for one font at one size, since the fitting costs far more than
+// plotting its pixels and the same few characters are drawn over and over.
+class GridFitCache {
+ public:
+  const std::vector<GridPixel>& Fitted(const StrokedFont& font, const Glyph& glyph,
+                                       unsigned char c, double unitsToPixels, int cellHeight,
+                                       int advance);
+
+ private:
+  const StrokedFont* font_ = nullptr;
+  double unitsToPixels_ = 0;
+  int cellHeight_ = 0;
+  std::vector<std::vector<GridPixel>> glyphs_;
+  std::vector<bool> filled_;
+};
+
 }  // namespace gyro

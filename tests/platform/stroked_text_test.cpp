@@ -3,8 +3,11 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graphics_fixture.h"
+#include "platform/stroked_text.h"
 
 namespace gyro {
 namespace {
@@ -159,6 +162,31 @@ TEST_F(TextTest, WorkingScreenGlyphsStayInsideWhatIsErased) {
     if (c < 'a' || c > 'z') {
       EXPECT_LE(ink.right, 100 + 7);
     }
+  }
+}
+
+// Kept glyphs must be the ones fitted afresh, for every character and for a second font
+// handed to the same cache.
+TEST(GridFitCacheTest, KeptGlyphsAreTheFreshlyFittedOnes) {
+  const TextScale scale = ScaleOf(Font::Small, 4);
+  ASSERT_TRUE(scale.gridFitted);
+  const StrokedFont& small = EmbeddedFonts().fonts[static_cast<int>(Font::Small)];
+  const StrokedFont& sans = EmbeddedFonts().fonts[static_cast<int>(Font::SansSerif)];
+  auto pixels = [&](const StrokedFont& font, const std::string& text, GridFitCache* cache) {
+    std::vector<std::pair<int, int>> drawn;
+    StrokeText(
+        font, scale, 3, 5, text,
+        [&](int x, int y, int, int) { drawn.emplace_back(x, y); }, cache);
+    return drawn;
+  };
+  std::string everything;
+  for (int c = 32; c < 127; ++c) everything += static_cast<char>(c);
+  GridFitCache cache;
+  for (const StrokedFont* font : {&small, &sans, &small}) {
+    const auto fresh = pixels(*font, everything, nullptr);
+    EXPECT_FALSE(fresh.empty());
+    EXPECT_EQ(pixels(*font, everything, &cache), fresh) << font->name << ", filling";
+    EXPECT_EQ(pixels(*font, everything, &cache), fresh) << font->name << ", kept";
   }
 }
 
