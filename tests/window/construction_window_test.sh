@@ -4,17 +4,12 @@
 # on the screen (markers, labels, and the whole geodesic out towards the rim), then the
 # program quit through the menus with exit code 0.
 # Usage: construction_window_test.sh GYROGRAPH GYROGRAPH-REPLAY
-set -u
 program=$(realpath "$1")
 replay=$(realpath "$2")
-WORK=$(mktemp -d)
-. "$(dirname "$0")/window_session.sh"
+here=$(dirname "$(realpath "$0")")
+. "$here/../support/script_checks.sh"
+. "$here/window_session.sh"
 trap 'window_cleanup; rm -rf "$WORK"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 expect() { # DESCRIPTION CONDITION...: waits for the condition; a failure ends the test
   local what=$1
   shift

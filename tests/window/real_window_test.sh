@@ -5,17 +5,12 @@
 # Then, with no display at all, the graphics start failure: only the program's own message,
 # and exit code 1.
 # Usage: real_window_test.sh GYROGRAPH GYROGRAPH-REPLAY
-set -u
 program=$(realpath "$1")
 replay=$(realpath "$2")
-WORK=$(mktemp -d)
-. "$(dirname "$0")/window_session.sh"
+here=$(dirname "$(realpath "$0")")
+. "$here/../support/script_checks.sh"
+. "$here/window_session.sh"
 trap 'window_cleanup; rm -rf "$WORK"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 step() { # DESCRIPTION CONDITION...: waits for the condition; a failure ends the test
   local what=$1
   shift
