@@ -98,26 +98,11 @@ quit_menu_shown() { [ "$(menu_fill 10)" = "#FF5555" ]; }
 press_at $(item_at 0 10)
 expect "\"QUIT Program\" asks" quit_menu_shown
 press_at $(item_at 10 1)
-# The first exit page has light red in its heading, the second none at all.
-thanks_page_shown() {
-  [ "$(pixel 5 470)" = "#000000" ] && region_colours 100 60 540 120 | grep -qx '#FF5555'
-}
-notice_page_shown() {
-  [ "$(pixel 5 470)" = "#000000" ] && ! region_colours 0 0 639 479 | grep -qx '#FF5555'
-}
 expect "\"Yes\" leads to the first exit page" thanks_page_shown
 press space
 expect "a key leads to the second exit page" notice_page_shown
 press space
-for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-  fail "the program did not end after the exit pages"
-else
-  wait "$PROGRAM_PID"
-  code=$?
-  PROGRAM_PID=""
-  [ "$code" -eq 0 ] || fail "exit code $code after the exit pages"
-fi
+program_ends_with 0
 
 [ "$failures" -eq 0 ] || exit 1
 echo "construction window: all checks passed"

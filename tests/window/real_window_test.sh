@@ -58,26 +58,11 @@ press q
 step "Q opens the quit question" quit_menu_shown
 click_at $(item_at 10 1)
 
-thanks_page_shown() {
-  [ "$(pixel 5 470)" = "#000000" ] && region_colours 100 60 540 120 | grep -qx '#FF5555'
-}
-notice_page_shown() {
-  [ "$(pixel 5 470)" = "#000000" ] && ! region_colours 0 0 639 479 | grep -qx '#FF5555' &&
-    region_colours 0 0 639 479 | grep -qx '#AAAAAA'
-}
 step "\"Yes\" leads to the first exit page" thanks_page_shown
 press space
 step "a key leads to the second exit page" notice_page_shown
 press space
-for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-  fail "the program did not end after the second exit page"
-else
-  wait "$PROGRAM_PID"
-  code=$?
-  PROGRAM_PID=""
-  [ "$code" -eq 0 ] || fail "exit code $code after the exit pages"
-fi
+program_ends_with 0
 
 # Without any display, graphics mode cannot be started.
 window_cleanup

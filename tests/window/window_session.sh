@@ -99,3 +99,25 @@ item_at() { # MENU ITEM → a point well inside the box
   awk -v m="$1" -v i="$2" '$1 == "menu" && $2 == m && $3 == i {
     printf "%d %d\n", $4 + 60, ($5 + $7) / 2; exit }' "$WORK/layout.trace"
 }
+
+# The first exit page has light red in its heading, the second none at all, but grey text.
+thanks_page_shown() {
+  [ "$(pixel 5 470)" = "#000000" ] && region_colours 100 60 540 120 | grep -qx '#FF5555'
+}
+notice_page_shown() {
+  [ "$(pixel 5 470)" = "#000000" ] && ! region_colours 0 0 639 479 | grep -qx '#FF5555' &&
+    region_colours 0 0 639 479 | grep -qx '#AAAAAA'
+}
+
+# program_ends_with CODE: waits up to 10 s for the program to end with that exit code.
+program_ends_with() {
+  for _ in $(seq 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    fail "the program did not end after the exit pages"
+    return
+  fi
+  wait "$PROGRAM_PID"
+  local code=$?
+  PROGRAM_PID=""
+  [ "$code" -eq "$1" ] || fail "exit code $code after the exit pages"
+}
