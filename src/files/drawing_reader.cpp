@@ -4,6 +4,8 @@
 #include <string>
 
 #include "display/conversions.h"
+#include "display/ideal_point_direction.h"
+#include "display/polar_point.h"
 #include "files/drawing_file_layout.h"
 #include "files/object_name_index.h"
 #include "hypmath/hyperbolic_measures.h"
@@ -119,11 +121,13 @@ ConstructionObject* Build(ObjectContext& context, Block& block) {
   const Definition definition = *block.definition;
   switch (*block.kind) {
     case ObjectKind::Point:
-      return new PointObject(context, block.parents, PointFromPolar(block.radius, block.theta),
-                             definition, block.name);
+      // As typed polar coordinates are: a hand-written huge radius still gives a point
+      // inside the disk, and a huge angle one in the right direction.
+      return new PointObject(context, block.parents,
+                             PointStrictlyInside(block.radius, block.theta), definition,
+                             block.name);
     case ObjectKind::IdealPoint:
-      return new IdealPointObject(context, block.parents,
-                                  UnitDirection(CCis(block.theta * Pi<Real>() / Real(180))),
+      return new IdealPointObject(context, block.parents, IdealPointAtAngle(block.theta),
                                   definition, block.name);
     case ObjectKind::Line:
       return new LineObject(context, block.parents, definition, block.name);

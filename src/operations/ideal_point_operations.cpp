@@ -3,7 +3,7 @@
 #include "objects/geometry_queries.h"
 #include "objects/ideal_point_object.h"
 #include "operations/figure_changes.h"
-#include "operations/ideal_point_direction.h"
+#include "display/ideal_point_direction.h"
 #include "operations/operation_group_loop.h"
 #include "operations/operation_groups.h"
 #include "operations/rename_point.h"

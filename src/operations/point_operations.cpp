@@ -7,7 +7,7 @@
 #include "operations/item_picks.h"
 #include "operations/operation_group_loop.h"
 #include "operations/operation_groups.h"
-#include "operations/polar_point.h"
+#include "display/polar_point.h"
 #include "operations/rename_point.h"
 #include "shell/centre_pointer.h"
 #include "shell/object_check.h"

@@ -86,6 +86,20 @@ TEST_F(DrawingReaderTest, AParentIsTheNewestObjectOfItsNameReadBeforeTheChild) {
   EXPECT_EQ(objects[1]->SecondParent(), older) << "an object that was there before";
 }
 
+// A hand-typed radius far beyond what the real type resolves still gives a point strictly
+// inside the disk, and a huge angle the direction it names less whole turns.
+TEST_F(DrawingReaderTest, HugeTypedPolarCoordinatesStayInsideAndPointTheRightWay) {
+  Read(kTypedHeader + FreePoint("A", "1000.000", "90.000") +
+       FreePoint("B", "2.000", "3600090.000") +
+       TypedBlock("IdealPoint", "c", "Coordinate", {}, {"3600180.000"}));
+  const ExtComplex a = Position(Named("A"));
+  ASSERT_TRUE(IsFinite(a));
+  EXPECT_TRUE(InsideUnitDisk(a));
+  EXPECT_NEAR(AsLong(ReOf(a)), 0, 1e-9L);
+  ExpectAt(Position(Named("B")), 0, std::tanh(1.0L));
+  ExpectAt(Position(Named("c")), -1, 0);
+}
+
 TEST_F(DrawingReaderTest, NumbersThatDoNotParseAreZero) {
   Read(kTypedHeader + TypedBlock("IdealPoint", "a", "Coordinate", {}, {"45.000 "}) +
        TypedBlock("IdealPoint", "b", "Coordinate", {}, {"45.000"}) + FreePoint("C", "x", "") +

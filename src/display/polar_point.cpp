@@ -1,4 +1,4 @@
-#include "operations/polar_point.h"
+#include "display/polar_point.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 #pragma once
-// The point of "Plot point with hyperbolic polar coordinates".
+// Positions from typed or stored polar coordinates, kept inside the disk and in range.
 #include "hypmath/build_types.h"
 
 namespace gyro {

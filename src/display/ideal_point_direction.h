@@ -5,7 +5,7 @@
 
 #include "hypmath/build_types.h"
 #include "hypmath/hyperbolic_measures.h"
-#include "operations/polar_point.h"
+#include "display/polar_point.h"
 
 namespace gyro {
 

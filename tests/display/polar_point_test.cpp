@@ -1,4 +1,4 @@
-#include "operations/polar_point.h"
+#include "display/polar_point.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "hypmath/hyperbolic_measures.h"
-#include "operations/ideal_point_direction.h"
+#include "display/ideal_point_direction.h"
 
 namespace gyro {
 namespace {
