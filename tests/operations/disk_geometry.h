@@ -5,6 +5,7 @@
 #include <complex>
 #include <utility>
 
+#include "disk_isometries.h"
 #include "hypmath/build_types.h"
 
 namespace gyro::disk {
@@ -15,12 +16,9 @@ inline C Of(ExtComplex z) {
   return {static_cast<long double>(ReOf(z)), static_cast<long double>(ImOf(z))};
 }
 
-// The isometry z -> (z - p) / (1 - conj(p) z), which takes p to the centre.
-inline C MoveToCentre(C p, C z) { return (z - p) / (1.0L - std::conj(p) * z); }
-
-inline long double Distance(C p, C q) {
-  return std::acosh(1 + 2 * std::norm(p - q) / ((1 - std::norm(p)) * (1 - std::norm(q))));
-}
+// The isometry that takes p to the centre, and the distance, from the shared reference.
+inline constexpr auto& MoveToCentre = ToCentre;
+inline constexpr auto& Distance = HyperbolicDistance;
 
 // The geodesic with ideal ends a and b.
 struct Geodesic {
