@@ -8,6 +8,7 @@
 #include "display/ideal_point_direction.h"
 #include "display/polar_point.h"
 #include "files/drawing_file_layout.h"
+#include "files/name_line.h"
 #include "files/object_name_index.h"
 #include "files/parent_line.h"
 #include "hypmath/hyperbolic_measures.h"
@@ -47,7 +48,7 @@ using ObjectsInFileOrder = std::vector<ConstructionObject*>;
 // One block as read, before anything is built.
 struct Block {
   std::optional<ObjectKind> kind;
-  std::string name;
+  ObjectName name;
   std::optional<Definition> definition;
   ObjectList parents{};
   bool parentsFound = true;
@@ -64,7 +65,7 @@ class BlockReader {
     Block block;
     lines_.ReadLine();  // the hyphens
     block.kind = KindFromName(Value());
-    block.name = CutName(Value());
+    block.name = NameFromValue(Value());
     block.definition = DefinitionFromName(Value());
     lines_.ReadLine();  // the colour: every object is loaded in its kind's default colour
     lines_.ReadLine();  // "PARENTS:"
@@ -128,7 +129,7 @@ class BlockReader {
   const ObjectsInFileOrder& built_;
 };
 
-ConstructionObject* Build(ObjectContext& context, Block& block) {
+ConstructionObject* Construct(ObjectContext& context, Block& block, const std::string& name) {
   const Definition definition = *block.definition;
   switch (*block.kind) {
     case ObjectKind::Point:
@@ -136,20 +137,27 @@ ConstructionObject* Build(ObjectContext& context, Block& block) {
       // inside the disk, and a huge angle one in the right direction.
       return new PointObject(context, block.parents,
                              PointStrictlyInside(block.radius, block.theta), definition,
-                             block.name);
+                             name);
     case ObjectKind::IdealPoint:
       return new IdealPointObject(context, block.parents, IdealPointAtAngle(block.theta),
-                                  definition, block.name);
+                                  definition, name);
     case ObjectKind::Line:
-      return new LineObject(context, block.parents, definition, block.name);
+      return new LineObject(context, block.parents, definition, name);
     case ObjectKind::LineSeg:
-      return new LineSegObject(context, block.parents, definition, block.name);
+      return new LineSegObject(context, block.parents, definition, name);
     case ObjectKind::Circle:
-      return new CircleObject(context, block.parents, definition, block.radius, block.name);
+      return new CircleObject(context, block.parents, definition, block.radius, name);
     case ObjectKind::Ray:
-      return new RayObject(context, block.parents, definition, block.name);
+      return new RayObject(context, block.parents, definition, name);
   }
   return nullptr;
+}
+
+ConstructionObject* Build(ObjectContext& context, Block& block) {
+  ConstructionObject* object = Construct(context, block, block.name.name);
+  // The constructors give an empty name the parents' names.
+  if (block.name.keptEmpty && !object->GetName().empty()) object->SetName("");
+  return object;
 }
 
 }  // namespace

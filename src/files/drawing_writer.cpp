@@ -6,6 +6,7 @@
 
 #include "display/conversions.h"
 #include "files/drawing_file_layout.h"
+#include "files/name_line.h"
 #include "files/parent_line.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
@@ -91,7 +92,7 @@ void AddParentLines(std::string& text, const ConstructionObject* object,
 void AddBlock(std::string& text, const ConstructionObject* object, const WrittenObjects& written) {
   AddLine(text, kBlockSeparator);
   AddLine(text, LabelledLine(kTypeLabel, KindName(object->GetKind())));
-  AddLine(text, LabelledLine(kNameLabel, object->GetName()));
+  AddLine(text, LabelledLine(kNameLabel, NameValue(object)));
   AddLine(text, LabelledLine(kDefinitionLabel, DefinitionName(object->GetDefinition())));
   AddLine(text, LabelledLine(kColourLabel, ColourName(object->GetColour())));
   AddParentLines(text, object, written);

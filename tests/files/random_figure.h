@@ -30,7 +30,7 @@ class RandomFigure {
   // One item, chosen at random among those whose picks the figure can give.
   void Step() {
     for (;;) {
-      switch (Below(18)) {
+      switch (Below(20)) {
         case 0:
         case 1:
           return PlotPoint();
@@ -55,6 +55,8 @@ class RandomFigure {
           if (Has({kPointOrIdeal, kLine})) return AddPoint(Definition::FootOfPerp, {Pick(kPointOrIdeal), Pick(kLine)});
           break;
         case 8:
+        case 18:
+        case 19:
           if (Has({kPointOrIdeal})) return Rename(Pick(kPointOrIdeal));
           break;
         case 9:
@@ -225,12 +227,12 @@ class RandomFigure {
   }
   // Any text the rename items accept: a one-letter name that another point bears is refused.
   void Rename(ConstructionObject* point) {
-    const std::vector<ConstructionObject*> all = All(kPointOrIdeal);
-    std::vector<std::string> names = {"", std::string(1, "pqxyzPQXYZ"[Below(10)]),
+    std::vector<std::string> names = {std::string(1, "pqxyzPQXYZ"[Below(10)]),
                                       "a long name cut at twenty letters"};
     ObjectList walk = shell_.objectList;
     for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) names.push_back(ListCurrent(walk)->GetName());
-    const std::string name = CutName(names[Below(static_cast<int>(names.size()))]);
+    // No name at all is as often given as the others together.
+    const std::string name = Below(2) == 0 ? "" : CutName(names[Below(static_cast<int>(names.size()))]);
     NamePoolRelease(shell_.namePool, point->GetName());
     if (NamePoolIsUsed(shell_.namePool, name)) {
       NamePoolReserve(shell_.namePool, point->GetName());

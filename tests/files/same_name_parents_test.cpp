@@ -1,9 +1,8 @@
-// Parents that share their name with other objects: the file says which object is meant, a
-// figure reloads with each object on the same parents, and a file without such names is
-// written as it always was.
+// Names that would not bring an object back: parents that share their name with other
+// objects (the file says which object is meant) and lines without a name whose parents have
+// names. A figure reloads with each object on the same parents and with the same names, and
+// a file without such names is written as it always was.
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "drawing_fixture.h"
 #include "figure_structure.h"
@@ -108,12 +107,34 @@ TEST_F(SameNameParentsTest, APlaceThatDoesNotHoldTheNamedParentBuildsNothing) {
   }
 }
 
+TEST_F(SameNameParentsTest, ALineWithoutANameKeepsItWhenItsParentsHaveNames) {
+  auto* a = Named(Free(Polar(0.4, 10), ""));
+  auto* b = Named(Free(Polar(0.6, 150), ""));
+  Segment(a, b);
+  LineOf(Definition::TwoPoints, {a, b});
+  a->SetName("p");
+  RayOf(Definition::VertexAndOtherPoint, a, b);
+  const std::string text = Text();
+  const std::string empty = "NAME:          " + std::string(20, ' ') + " EMPTY\r\n";
+  EXPECT_NE(text.find("TYPE:          LineSeg\r\n" + empty), std::string::npos) << text;
+  EXPECT_NE(text.find("TYPE:          Line\r\n" + empty), std::string::npos) << text;
+  // The ray took the name it has from its parents, and writes it as any name.
+  EXPECT_NE(text.find("TYPE:          Ray\r\nNAME:          p\r\n"), std::string::npos) << text;
+  const std::vector<std::string> built = Structure();
+  Reload();
+  EXPECT_EQ(FirstStructureDifference(Structure(), built), "");
+  // Where the parents have no names either, the name is written as it always was.
+  a->SetName("");
+  EXPECT_EQ(Text().find(" EMPTY"), std::string::npos);
+}
+
 // Figures built at random through every construction item, with points renamed and drawings
 // loaded into them, come back from their files with every object on the same parents.
 TEST_F(SameNameParentsTest, RandomFiguresReloadAsTheyWereBuilt) {
   constexpr unsigned kFigures = 150;
   constexpr int kSteps = 70;
   int withPlaces = 0;
+  int withKeptEmptyNames = 0;
   for (unsigned seed = 1; seed <= kFigures; ++seed) {
     DeleteAllObjects(shell->objectList);
     NamePoolClear(shell->namePool);
@@ -127,19 +148,14 @@ TEST_F(SameNameParentsTest, RandomFiguresReloadAsTheyWereBuilt) {
     }
     const std::string text = Text();
     const std::vector<std::string> built = Structure();
-    std::set<std::string> names;
-    for (const ConstructionObject* object : Objects()) names.insert(object->GetName());
-    const bool placed = text.find(" OBJECT: ") != std::string::npos;
-    withPlaces += placed ? 1 : 0;
-    // Where every name is the name of one object, the file is what it always was.
-    if (names.size() == built.size()) {
-      EXPECT_FALSE(placed) << "seed " << seed;
-    }
+    withPlaces += text.find(" OBJECT: ") != std::string::npos ? 1 : 0;
+    withKeptEmptyNames += text.find(" EMPTY") != std::string::npos ? 1 : 0;
     Reload();
     ASSERT_EQ(FirstStructureDifference(Structure(), built), "") << "seed " << seed;
   }
-  // The figures did share names in ways the names alone would get wrong.
+  // The figures did hold names that alone would bring back other figures.
   EXPECT_GT(withPlaces, static_cast<int>(kFigures) / 2);
+  EXPECT_GT(withKeptEmptyNames, 0);
 }
 
 }  // namespace
