@@ -112,6 +112,8 @@ TEST_F(SameNameParentsTest, ALineWithoutANameKeepsItWhenItsParentsHaveNames) {
   auto* b = Named(Free(Polar(0.6, 150), ""));
   Segment(a, b);
   LineOf(Definition::TwoPoints, {a, b});
+  // Where the parents have no names either, the name is written as it always was.
+  EXPECT_EQ(Text().find(" EMPTY"), std::string::npos);
   a->SetName("p");
   RayOf(Definition::VertexAndOtherPoint, a, b);
   const std::string text = Text();
@@ -123,9 +125,6 @@ TEST_F(SameNameParentsTest, ALineWithoutANameKeepsItWhenItsParentsHaveNames) {
   const std::vector<std::string> built = Structure();
   Reload();
   EXPECT_EQ(FirstStructureDifference(Structure(), built), "");
-  // Where the parents have no names either, the name is written as it always was.
-  a->SetName("");
-  EXPECT_EQ(Text().find(" EMPTY"), std::string::npos);
 }
 
 // Figures built at random through every construction item, with points renamed and drawings
