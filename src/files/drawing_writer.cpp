@@ -89,7 +89,8 @@ void AddParentLines(std::string& text, const ConstructionObject* object,
   }
 }
 
-void AddBlock(std::string& text, const ConstructionObject* object, const WrittenObjects& written) {
+void AddBlock(std::string& text, const ConstructionObject* object,
+              const WrittenObjects& written) {
   AddLine(text, kBlockSeparator);
   AddLine(text, LabelledLine(kTypeLabel, KindName(object->GetKind())));
   AddLine(text, LabelledLine(kNameLabel, NameValue(object)));

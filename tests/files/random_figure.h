@@ -4,12 +4,15 @@
 // object as it does (points from the name pool, lines after their parents, circles after
 // their centres); the rename items give points any name they accept, and a drawing of the
 // figure is loaded into it now and then. Seeded, so that a figure that fails is built again.
+#include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "display/conversions.h"
 #include "display/ideal_point_direction.h"
+#include "display/polar_point.h"
 #include "files/drawing_reader.h"
 #include "files/drawing_writer.h"
 #include "objects/circle_object.h"
@@ -37,71 +40,62 @@ class RandomFigure {
         case 2:
           return PlotIdealPoint();
         case 3:
-          if (Has({kPoint, kPoint})) return AddPoint(Definition::Midpoint, {Pick(kPoint), Pick(kPoint)});
-          break;
+          if (!Has({kPoint, kPoint})) break;
+          return AddPoint(Definition::Midpoint, {Pick(kPoint), Pick(kPoint)});
         case 4:
-          if (Has({kSegment})) {
-            ConstructionObject* segment = Pick(kSegment);
-            return AddPoint(Definition::Midpoint, {segment->FirstParent(), segment->SecondParent()});
-          }
-          break;
+          if (!Has({kSegment})) break;
+          return MidpointOfSegment(Pick(kSegment));
         case 5:
-          if (Has({kLine, kLine})) return AddPoint(Definition::IntersectOfLines, {Pick(kLine), Pick(kLine)});
-          break;
+          if (!Has({kLine, kLine})) break;
+          return AddPoint(Definition::IntersectOfLines, {Pick(kLine), Pick(kLine)});
         case 6:
-          if (Has({kCircle, kCircle})) return Candidates(Definition::CircIntersectPlus, Definition::CircIntersectMinus, {Pick(kCircle), Pick(kCircle)});
-          break;
+          if (!Has({kCircle, kCircle})) break;
+          return Candidates(Definition::CircIntersectPlus, Definition::CircIntersectMinus,
+                            {Pick(kCircle), Pick(kCircle)});
         case 7:
-          if (Has({kPointOrIdeal, kLine})) return AddPoint(Definition::FootOfPerp, {Pick(kPointOrIdeal), Pick(kLine)});
-          break;
+          if (!Has({kPointOrIdeal, kLine})) break;
+          return AddPoint(Definition::FootOfPerp, {Pick(kPointOrIdeal), Pick(kLine)});
         case 8:
-        case 18:
-        case 19:
-          if (Has({kPointOrIdeal})) return Rename(Pick(kPointOrIdeal));
-          break;
         case 9:
-          if (Has({kLine})) {
-            ConstructionObject* line = Pick(kLine);
-            AddIdealPoint(Definition::EndPoint1ofLine, line);
-            return AddIdealPoint(Definition::EndPoint2ofLine, line);
-          }
-          break;
         case 10:
-          if (Has({kPointOrIdeal, kPointOrIdeal})) return AddLine(Definition::TwoPoints, {Pick(kPointOrIdeal), Pick(kPointOrIdeal)});
-          break;
+          if (!Has({kPointOrIdeal})) break;
+          return Rename(Pick(kPointOrIdeal));
         case 11:
-          if (Has({kLine, kLine})) {
-            if (Below(2) == 0) return AddLine(Definition::CommonPerp, {Pick(kLine), Pick(kLine)});
-            return Candidates(Definition::AngBisectorPlus, Definition::AngBisectorMinus, {Pick(kLine), Pick(kLine)});
-          }
-          break;
+          if (!Has({kLine})) break;
+          return EndsOf(Pick(kLine));
         case 12:
-          if (Has({kSegment})) return AddLine(Definition::PerpBisector, {Pick(kSegment)});
-          break;
+          if (!Has({kPointOrIdeal, kPointOrIdeal})) break;
+          return AddLine(Definition::TwoPoints, {Pick(kPointOrIdeal), Pick(kPointOrIdeal)});
         case 13:
-          if (Has({kPointOrIdeal, kLine})) {
-            ConstructionObject* point = Pick(kPointOrIdeal);
-            if (Below(2) == 0) return AddLine(Definition::DropPerp, {point, Pick(kLine)});
-            return Candidates(Definition::AsymParallel1, Definition::AsymParallel2, {point, Pick(kLine)});
-          }
-          break;
+          if (!Has({kLine, kLine})) break;
+          if (Below(2) == 0) return AddLine(Definition::CommonPerp, {Pick(kLine), Pick(kLine)});
+          return Candidates(Definition::AngBisectorPlus, Definition::AngBisectorMinus,
+                            {Pick(kLine), Pick(kLine)});
         case 14:
-          if (Has({kPointOrIdeal, kSegment})) return AddLine(Definition::DropPerp, {Pick(kPointOrIdeal), Pick(kSegment)});
-          break;
+          if (!Has({kSegment})) break;
+          return AddLine(Definition::PerpBisector, {Pick(kSegment)});
         case 15:
-          if (Has({kPoint, kPoint})) {
-            return AddToFigure(shell_, new LineSegObject(shell_.objectContext, ParentList({Pick(kPoint), Pick(kPoint)}), Definition::TwoPoints, ""));
+          if (!Has({kPointOrIdeal, kLine})) break;
+          if (Below(2) == 0) {
+            return AddLine(Definition::DropPerp, {Pick(kPointOrIdeal), Pick(kLine)});
           }
-          break;
+          return Candidates(Definition::AsymParallel1, Definition::AsymParallel2,
+                            {Pick(kPointOrIdeal), Pick(kLine)});
         case 16:
-          if (Has({kPoint})) return AddCircle();
-          break;
+          if (!Has({kPointOrIdeal, kSegment})) break;
+          return AddLine(Definition::DropPerp, {Pick(kPointOrIdeal), Pick(kSegment)});
         case 17:
+          if (!Has({kPoint, kPoint})) break;
+          return AddSegment(Pick(kPoint), Pick(kPoint));
+        case 18:
+          if (!Has({kPoint})) break;
+          return AddCircle(Pick(kPoint));
+        case 19:
           if (Has({kPoint, kIdealPoint}) && Below(2) == 0) {
             return AddRay(Definition::VertexAndIdealPoint, Pick(kIdealPoint), Pick(kPoint));
           }
-          if (Has({kPoint, kPoint})) return AddRay(Definition::VertexAndOtherPoint, Pick(kPoint), Pick(kPoint));
-          break;
+          if (!Has({kPoint, kPoint})) break;
+          return AddRay(Definition::VertexAndOtherPoint, Pick(kPoint), Pick(kPoint));
       }
     }
   }
@@ -124,16 +118,28 @@ class RandomFigure {
   enum Pickable { kPoint, kIdealPoint, kPointOrIdeal, kLine, kSegment, kCircle };
 
   static bool Fits(const ConstructionObject* object, Pickable pickable) {
+    const ObjectKind kind = object->GetKind();
     switch (pickable) {
-      case kPoint: return object->GetKind() == ObjectKind::Point;
-      case kIdealPoint: return object->GetKind() == ObjectKind::IdealPoint;
+      case kPoint:
+        return kind == ObjectKind::Point;
+      case kIdealPoint:
+        return kind == ObjectKind::IdealPoint;
       case kPointOrIdeal:
-        return object->GetKind() == ObjectKind::Point || object->GetKind() == ObjectKind::IdealPoint;
-      case kLine: return object->GetKind() == ObjectKind::Line;
-      case kSegment: return object->GetKind() == ObjectKind::LineSeg;
-      case kCircle: return object->GetKind() == ObjectKind::Circle;
+        return kind == ObjectKind::Point || kind == ObjectKind::IdealPoint;
+      case kLine:
+        return kind == ObjectKind::Line;
+      case kSegment:
+        return kind == ObjectKind::LineSeg;
+      case kCircle:
+        return kind == ObjectKind::Circle;
     }
     return false;
+  }
+  // Whether two picks may take the same objects (any point takes points).
+  static bool Overlap(Pickable one, Pickable other) {
+    if (one == other) return true;
+    const auto point = [](Pickable p) { return p == kPoint || p == kIdealPoint; };
+    return (one == kPointOrIdeal && point(other)) || (other == kPointOrIdeal && point(one));
   }
   std::vector<ConstructionObject*> All(Pickable pickable) const {
     std::vector<ConstructionObject*> found;
@@ -143,20 +149,15 @@ class RandomFigure {
     }
     return found;
   }
-  // Whether the figure holds objects for these picks, two of a kind being two objects.
+  // Whether the figure holds objects for these picks, two picks of a kind taking two.
   bool Has(std::initializer_list<Pickable> picks) const {
     for (Pickable pickable : picks) {
-      std::size_t wanted = 0;
-      for (Pickable other : picks) wanted += Overlap(other, pickable) ? 1 : 0;
-      if (All(pickable).size() < wanted) return false;
+      const auto wanted = std::count_if(picks.begin(), picks.end(), [pickable](Pickable other) {
+        return Overlap(other, pickable);
+      });
+      if (static_cast<long>(All(pickable).size()) < wanted) return false;
     }
     return true;
-  }
-  // Whether a pick of one sort takes objects another needs (any point takes points).
-  static bool Overlap(Pickable pick, Pickable other) {
-    if (pick == other) return true;
-    return (pick == kPointOrIdeal && (other == kPoint || other == kIdealPoint)) ||
-           (other == kPointOrIdeal && (pick == kPoint || pick == kIdealPoint));
   }
   int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
   // Newer objects are picked more often, as a user works on what was just built.
@@ -168,71 +169,87 @@ class RandomFigure {
   Real Uniform(double from, double to) {
     return Real(std::uniform_real_distribution<double>(from, to)(random_));
   }
+  std::string NewPointName() { return NamePoolAllocate(shell_.namePool); }
+  ObjectContext& Context() { return shell_.objectContext; }
 
   void PlotPoint() {
     const ExtComplex z = PointFromPolar(Uniform(0, 3), Uniform(0, 360));
-    AddToFigure(shell_, new PointObject(shell_.objectContext, ParentList({}), z,
-                                        Definition::Coordinate, NamePoolAllocate(shell_.namePool)));
+    AddToFigure(shell_, new PointObject(Context(), ParentList({}), z, Definition::Coordinate,
+                                        NewPointName()));
   }
   void PlotIdealPoint() {
-    AddToFigure(shell_, new IdealPointObject(shell_.objectContext, ParentList({}),
-                                             IdealPointAtAngle(Uniform(0, 360)), Definition::Coordinate,
-                                             NamePoolAllocate(shell_.namePool)));
+    const ExtComplex z = IdealPointAtAngle(Uniform(0, 360));
+    AddToFigure(shell_, new IdealPointObject(Context(), ParentList({}), z, Definition::Coordinate,
+                                             NewPointName()));
   }
-  void AddPoint(Definition definition, std::vector<ConstructionObject*> parents) {
-    AddToFigure(shell_, new PointObject(shell_.objectContext, ParentList(parents), ComplexZero<Real>(),
-                                        definition, NamePoolAllocate(shell_.namePool)));
+  void AddPoint(Definition definition, const std::vector<ConstructionObject*>& parents) {
+    AddToFigure(shell_, new PointObject(Context(), ParentList(parents), ComplexZero<Real>(),
+                                        definition, NewPointName()));
   }
-  void AddIdealPoint(Definition definition, ConstructionObject* line) {
-    AddToFigure(shell_, new IdealPointObject(shell_.objectContext, ParentList({line}), ComplexOne<Real>(),
-                                             definition, NamePoolAllocate(shell_.namePool)));
+  void MidpointOfSegment(ConstructionObject* segment) {
+    AddPoint(Definition::Midpoint, {segment->FirstParent(), segment->SecondParent()});
   }
-  void AddLine(Definition definition, std::vector<ConstructionObject*> parents) {
-    AddToFigure(shell_, new LineObject(shell_.objectContext, ParentList(parents), definition, ""));
+  // "Plot ideal endpoints of line" makes both.
+  void EndsOf(ConstructionObject* line) {
+    for (Definition definition : {Definition::EndPoint1ofLine, Definition::EndPoint2ofLine}) {
+      AddToFigure(shell_, new IdealPointObject(Context(), ParentList({line}), ComplexOne<Real>(),
+                                               definition, NewPointName()));
+    }
+  }
+  void AddLine(Definition definition, const std::vector<ConstructionObject*>& parents) {
+    AddToFigure(shell_, new LineObject(Context(), ParentList(parents), definition, ""));
+  }
+  void AddSegment(ConstructionObject* a, ConstructionObject* b) {
+    AddToFigure(shell_,
+                new LineSegObject(Context(), ParentList({a, b}), Definition::TwoPoints, ""));
   }
   void AddRay(Definition definition, ConstructionObject* towards, ConstructionObject* vertex) {
-    AddToFigure(shell_, new RayObject(shell_.objectContext, ParentList({towards, vertex}), definition, ""));
+    AddToFigure(shell_, new RayObject(Context(), ParentList({towards, vertex}), definition, ""));
   }
-  void AddCircle() {
-    ConstructionObject* centre = Pick(kPoint);
+  void AddCircle(ConstructionObject* centre) {
     if (Has({kPoint, kPoint}) && Below(2) == 0) {
       ConstructionObject* onCircle = Pick(kPoint);
-      AddToFigure(shell_, new CircleObject(shell_.objectContext, ParentList({centre, onCircle}),
+      AddToFigure(shell_, new CircleObject(Context(), ParentList({centre, onCircle}),
                                            Definition::Center_PointOnCirc, Real(0),
                                            centre->GetName() + onCircle->GetName() + "CIRC"));
       return;
     }
-    AddToFigure(shell_, new CircleObject(shell_.objectContext, ParentList({centre}), Definition::FixedRadius,
+    AddToFigure(shell_, new CircleObject(Context(), ParentList({centre}), Definition::FixedRadius,
                                          Uniform(0.1, 2), centre->GetName() + "CIRC"));
   }
   // Two candidates: one kept, or both (B). Points name both, and a point not kept gives its
   // name back.
-  void Candidates(Definition first, Definition second, std::vector<ConstructionObject*> parents) {
+  void Candidates(Definition first, Definition second,
+                  const std::vector<ConstructionObject*>& parents) {
     const bool points = Fits(parents[0], kCircle);
     const int kept = Below(3);  // 0: both, 1: the first, 2: the second
     for (Definition definition : {first, second}) {
       const bool keep = kept == 0 || (kept == 1) == (definition == first);
-      if (points) {
-        const std::string name = NamePoolAllocate(shell_.namePool);
-        if (!keep) {
-          NamePoolRelease(shell_.namePool, name);
-          continue;
-        }
-        AddToFigure(shell_, new PointObject(shell_.objectContext, ParentList(parents), ComplexZero<Real>(),
-                                            definition, name));
-      } else if (keep) {
-        AddLine(definition, parents);
+      if (!points) {
+        if (keep) AddLine(definition, parents);
+        continue;
       }
+      const std::string name = NewPointName();
+      if (!keep) {
+        NamePoolRelease(shell_.namePool, name);
+        continue;
+      }
+      AddToFigure(shell_, new PointObject(Context(), ParentList(parents), ComplexZero<Real>(),
+                                          definition, name));
     }
   }
   // Any text the rename items accept: a one-letter name that another point bears is refused.
+  // No name at all is given as often as all the others together, and the others are often
+  // names that objects of the figure bear.
   void Rename(ConstructionObject* point) {
     std::vector<std::string> names = {std::string(1, "pqxyzPQXYZ"[Below(10)]),
                                       "a long name cut at twenty letters"};
     ObjectList walk = shell_.objectList;
-    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) names.push_back(ListCurrent(walk)->GetName());
-    // No name at all is as often given as the others together.
-    const std::string name = Below(2) == 0 ? "" : CutName(names[Below(static_cast<int>(names.size()))]);
+    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+      names.push_back(ListCurrent(walk)->GetName());
+    }
+    const std::string name =
+        Below(2) == 0 ? "" : CutName(names[Below(static_cast<int>(names.size()))]);
     NamePoolRelease(shell_.namePool, point->GetName());
     if (NamePoolIsUsed(shell_.namePool, name)) {
       NamePoolReserve(shell_.namePool, point->GetName());
