@@ -61,7 +61,7 @@ TEST_F(LoadDrawingTest, AFileThatCannotBeLoadedIsReportedAfterAKey) {
   };
   const Case cases[] = {
       {"NOPE", "File DOES NOT EXIST. Please check name. (Press a key)"},
-      {"FOLDER", "File DOES NOT EXIST. Please check name. (Press a key)"},
+      {"FOLDER", "Drawing NOT loaded from FOLDER.GYR: Not a regular file. (Press a key)"},
       {"MEMORY", "Drawing NOT loaded from MEMORY.GYR: Input/output error. (Press a key)"},
   };
   for (const Case& c : cases) {
