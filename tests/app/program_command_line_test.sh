@@ -64,4 +64,39 @@ expect_exit 1 "export into a missing folder" run --export missing/figure.png "$d
 grep -q "^$name: cannot write missing/figure.png: " err.txt || fail "unwritable: $(cat err.txt)"
 [ "$(ls -A | grep -c '^\.')" -eq 0 ] || fail "a file was left beside: $(ls -A)"
 
+# Not a regular file: a pipe (which must not make the export wait for a writer), a folder
+# and a device, as the drawing or as OUT; OUT left as it was.
+mkfifo pipe.gyr
+mkdir folder.gyr
+ln -s /dev/null device.gyr
+for drawing in pipe.gyr folder.gyr device.gyr; do
+  expect_exit 1 "export of $drawing" run --export kept.png "$drawing"
+  [ "$(cat err.txt)" = "$name: cannot export $drawing: it is not a regular file" ] ||
+    fail "export of $drawing reported: $(cat err.txt)"
+done
+for out in pipe.png device.png; do
+  ln -s "$([ $out = pipe.png ] && echo pipe.gyr || echo /dev/null)" "$out"
+  expect_exit 1 "export into $out" run --export "$out" "$drawings/every_kind.gyr"
+  [ "$(cat err.txt)" = "$name: cannot write $out: Not a regular file" ] ||
+    fail "export into $out reported: $(cat err.txt)"
+done
+[ -p pipe.gyr ] && [ -c /dev/null ] || fail "a pipe or a device was replaced"
+
+# An OUT that is the drawing itself, however named, would replace it: refused.
+cp "$drawings/every_kind.gyr" same.svg
+cp same.svg same-before.svg
+ln same.svg hard-link.png
+for case in "same.svg:same.svg" "./same.svg:SAME.SVG" "hard-link.png:same.svg"; do
+  out=${case%%:*} drawing=${case#*:}
+  expect_exit 1 "export of $drawing into $out" run --export "$out" "$drawing"
+  [ "$(cat err.txt)" = "$name: cannot export $drawing: the picture would replace it ($out is the same file)" ] ||
+    fail "export of $drawing into $out reported: $(cat err.txt)"
+done
+cmp -s same.svg same-before.svg || fail "the drawing was replaced by its picture"
+
+# A drawing that begins with a UTF-8 byte-order mark is the same drawing.
+{ printf '\xEF\xBB\xBF'; cat "$drawings/every_kind.gyr"; } >marked.gyr
+expect_exit 0 "export of a drawing with a byte-order mark" run --export marked.png marked.gyr
+cmp -s marked.png figure.png || fail "the drawing with a byte-order mark gives another picture"
+
 finish "$name command line"
