@@ -65,22 +65,27 @@ grep -q "^$name: cannot write missing/figure.png: " err.txt || fail "unwritable:
 [ "$(ls -A | grep -c '^\.')" -eq 0 ] || fail "a file was left beside: $(ls -A)"
 
 # Not a regular file: a pipe (which must not make the export wait for a writer), a folder
-# and a device, as the drawing or as OUT; OUT left as it was.
+# and a device, as the drawing or as OUT; OUT left as it was. The device is a node of our own
+# (where it can be made): a fault here must not replace a device of the system.
 mkfifo pipe.gyr
 mkdir folder.gyr
-ln -s /dev/null device.gyr
-for drawing in pipe.gyr folder.gyr device.gyr; do
+kinds="pipe.gyr folder.gyr"
+mknod device.gyr c 1 3 2>/dev/null && kinds="$kinds device.gyr"
+for drawing in $kinds; do
   expect_exit 1 "export of $drawing" run --export kept.png "$drawing"
   [ "$(cat err.txt)" = "$name: cannot export $drawing: it is not a regular file" ] ||
     fail "export of $drawing reported: $(cat err.txt)"
 done
-for out in pipe.png device.png; do
-  ln -s "$([ $out = pipe.png ] && echo pipe.gyr || echo /dev/null)" "$out"
+for target in $kinds; do
+  [ "$target" = folder.gyr ] && continue
+  out="link-to-${target%.gyr}.png"
+  ln -s "$target" "$out"
   expect_exit 1 "export into $out" run --export "$out" "$drawings/every_kind.gyr"
   [ "$(cat err.txt)" = "$name: cannot write $out: Not a regular file" ] ||
     fail "export into $out reported: $(cat err.txt)"
 done
-[ -p pipe.gyr ] && [ -c /dev/null ] || fail "a pipe or a device was replaced"
+[ -p pipe.gyr ] || fail "the pipe was replaced"
+[ ! -e device.gyr ] || [ -c device.gyr ] || fail "the device was replaced"
 
 # An OUT that is the drawing itself, however named, would replace it: refused.
 cp "$drawings/every_kind.gyr" same.svg

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -87,13 +88,19 @@ TEST(ReplacingFileWriteTest, AWriteThatFailsHalfWayLeavesTheOldFile) {
 }
 
 // A pipe or a device in the target's place, directly or through a link, is not a file to
-// replace: the rename would put a plain file where the device was.
+// replace: the rename would put a plain file where the device was. The device is a node of
+// the test's own (where it can be made), so that a fault cannot replace one of the system.
 TEST(ReplacingFileWriteTest, APipeOrADeviceIsRefusedAndStaysWhereItWas) {
   WorkFolder folder;
   ASSERT_EQ(::mkfifo("PIPE.GYR", 0644), 0);
   fs::create_symlink("PIPE.GYR", "TO-PIPE.GYR");
-  fs::create_symlink("/dev/null", "TO-DEVICE.GYR");
-  for (const char* target : {"PIPE.GYR", "TO-PIPE.GYR", "TO-DEVICE.GYR"}) {
+  std::vector<std::string> targets = {"PIPE.GYR", "TO-PIPE.GYR"};
+  const bool device = ::mknod("NULL", S_IFCHR | 0666, makedev(1, 3)) == 0;
+  if (device) {
+    fs::create_symlink("NULL", "TO-DEVICE.GYR");
+    targets.push_back("TO-DEVICE.GYR");
+  }
+  for (const std::string& target : targets) {
     SCOPED_TRACE(target);
     const FileWriteResult result = WriteFileReplacing(target, "new\r\n");
     EXPECT_FALSE(result.written);
@@ -101,9 +108,11 @@ TEST(ReplacingFileWriteTest, APipeOrADeviceIsRefusedAndStaysWhereItWas) {
   }
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status("PIPE.GYR")));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status("TO-PIPE.GYR")));
-  EXPECT_TRUE(fs::is_symlink(fs::symlink_status("TO-DEVICE.GYR")));
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"PIPE.GYR", "TO-DEVICE.GYR", "TO-PIPE.GYR"}));
+  if (device) EXPECT_TRUE(fs::is_character_file(fs::symlink_status("NULL")));
+  targets.push_back(device ? "NULL" : "");
+  std::erase(targets, "");
+  std::sort(targets.begin(), targets.end());
+  EXPECT_EQ(Entries(), targets);
 }
 
 TEST(ReplacingFileWriteTest, ATargetNameOfTheLongestLegalLengthIsWritten) {
