@@ -108,9 +108,10 @@ TEST(ReplacingFileWriteTest, APipeOrADeviceIsRefusedAndStaysWhereItWas) {
   }
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status("PIPE.GYR")));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status("TO-PIPE.GYR")));
-  if (device) EXPECT_TRUE(fs::is_character_file(fs::symlink_status("NULL")));
-  targets.push_back(device ? "NULL" : "");
-  std::erase(targets, "");
+  if (device) {
+    EXPECT_TRUE(fs::is_character_file(fs::symlink_status("NULL")));
+    targets.push_back("NULL");
+  }
   std::sort(targets.begin(), targets.end());
   EXPECT_EQ(Entries(), targets);
 }
