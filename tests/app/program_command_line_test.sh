@@ -94,7 +94,8 @@ ln same.svg hard-link.png
 for case in "same.svg:same.svg" "./same.svg:SAME.SVG" "hard-link.png:same.svg"; do
   out=${case%%:*} drawing=${case#*:}
   expect_exit 1 "export of $drawing into $out" run --export "$out" "$drawing"
-  [ "$(cat err.txt)" = "$name: cannot export $drawing: the picture would replace it ($out is the same file)" ] ||
+  refusal="the picture would replace it ($out is the same file)"
+  [ "$(cat err.txt)" = "$name: cannot export $drawing: $refusal" ] ||
     fail "export of $drawing into $out reported: $(cat err.txt)"
 done
 cmp -s same.svg same-before.svg || fail "the drawing was replaced by its picture"

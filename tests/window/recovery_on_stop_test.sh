@@ -28,7 +28,10 @@ ends_with() {
 recovered_in() {
   local saved
   saved=$(ls "$1"/RECOVERY-*.GYR 2>/dev/null)
-  [ "$(echo "$saved" | wc -w)" -eq 1 ] || { fail "one recovery drawing in $1, found: $saved"; return; }
+  if [ "$(echo "$saved" | wc -w)" -ne 1 ]; then
+    fail "one recovery drawing in $1, found: $saved"
+    return
+  fi
   grep -qx "The figure was saved to $saved" "$WORK/program.out" ||
     fail "the path is not printed: $(cat "$WORK/program.out")"
   cmp -s "$saved" "$drawing" || fail "the recovery drawing differs from the drawing"
