@@ -50,7 +50,10 @@ bool ProcessGone(long pid) {
 }
 
 void RemoveIfStale(const fs::path& file) {
-  // Not following a link, and not waiting on whatever else may bear the name.
+  // Nothing but a plain file is even opened (a device may act on being opened); the open
+  // follows no link and waits on nothing.
+  struct stat before {};
+  if (::lstat(file.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return;
   const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat opened {};
