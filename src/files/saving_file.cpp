@@ -84,7 +84,8 @@ int CreateSavingFile(const fs::path& folder, fs::path& created) {
     created = folder / SavingFileName(::getpid(), random());
     const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      // Held until the descriptor is closed: by then the file is renamed or removed.
+      // Held while the file is written; from the close to the rename the running process
+      // named in it guards it.
       ::flock(fd, LOCK_EX | LOCK_NB);
       return fd;
     }
