@@ -178,6 +178,13 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
                                   quad::OneMinusModSq(reference)});
         checkAgainst(sourceNames[s], IsFinite(f), IsFinite(f) ? pointError(f, reference) : 0,
                      ulp / static_cast<long double>(kFoot));
+        // The perpendicular passes through that foot.
+        const LineGeometryValues perpendicular =
+            LineGeometry(LineOf(Definition::DropPerp, {source, through}));
+        checkAgainst(std::string("perpendicular ") + (s == 0 ? "from an ideal point" : "from the farthest point"),
+                     definedLine(perpendicular),
+                     definedLine(perpendicular) ? quad::DistanceToLine(reference, ends(perpendicular)) : 0,
+                     ulp / static_cast<long double>(kFoot));
       }
       // From a point at the radius of the row to a line near the centre.
       {
@@ -233,6 +240,29 @@ TEST_F(FarPrecisionTest, FootFromAnIdealPointOrTheFarthestPointLandsOnTheLine) {
       {"ideal point at 300 degrees", 0.8, 20, 0.9, 140, true, 0, 300, 0.656, 25.485},
       {"point read at radius 125", 5, 0, 0.62, 0, false, 125, 281.31, 0.199, 0},
   };
+  // Swept out to the rim, the foot from a point at 281.31 degrees stays within ten times its
+  // own floor, and so does the perpendicular through it.
+  const ExtComplex p = PointStrictlyInside(Real(5), Real(0));
+  const ExtComplex q = PointStrictlyInside(Real(0.62), Real(0));
+  LineObject* axis = LineThrough(At(p), At(q));
+  const quad::Ends line = quad::LineThrough(quad::ToQuad(p), quad::ToQuad(q));
+  const long double ulp = static_cast<long double>(UnitInLastPlace<Real>());
+  for (double radius = 0; radius <= 50; radius += 1) {
+    SCOPED_TRACE(radius);
+    const ExtComplex z = PointStrictlyInside(Real(radius), Real(281.31));
+    PointObject* source = At(z);
+    const ExtComplex foot = Position(PointOf(Definition::FootOfPerp, {source, axis}));
+    const QC reference = quad::FootOfPerpendicular(quad::ToQuad(z), line);
+    const long double floor = ulp / static_cast<long double>(quad::OneMinusModSq(reference));
+    ASSERT_TRUE(IsFinite(foot));
+    EXPECT_LE(static_cast<long double>(quad::Distance(quad::ToQuad(foot), reference)), 10 * floor);
+    const LineGeometryValues perpendicular =
+        LineGeometry(LineOf(Definition::DropPerp, {source, axis}));
+    ASSERT_TRUE(IsFinite(perpendicular.End1));
+    EXPECT_LE(static_cast<long double>(quad::DistanceToLine(
+                  reference, {quad::ToQuad(perpendicular.End1), quad::ToQuad(perpendicular.End2)})),
+              10 * floor);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ExtComplex p = PointStrictlyInside(Real(c.r1), Real(c.theta1));
