@@ -119,7 +119,8 @@ TEST_F(DrawingWriterTest, APointTransformedPastTheReachOfTheRealTypeIsWrittenWhe
   const std::string label = "RADIUS:        ";
   ASSERT_EQ(blocks[1][6].substr(0, label.size()), label);
   const double radius = std::stod(blocks[1][6].substr(label.size()));
-  const double farthest = static_cast<double>(PolarRadius(PointStrictlyInside(Real(1e6), Real(180))));
+  const double farthest =
+      static_cast<double>(PolarRadius(PointStrictlyInside(Real(1e6), Real(180))));
   EXPECT_NEAR(radius, farthest, 1.5);
   EXPECT_EQ(blocks[1][7], "THETA:         180.000");
 }

@@ -45,7 +45,9 @@ TEST_F(AsymptoticLinesTest, LinesSharingAnIdealEndNeitherMeetNorHaveBisectors) {
   std::mt19937 generator(16);
   std::uniform_real_distribution<double> angle(0, 360);
   std::uniform_real_distribution<double> radius(0, largest);
-  auto place = [&] { return At(PointStrictlyInside(Real(radius(generator)), Real(angle(generator)))); };
+  auto place = [&] {
+    return At(PointStrictlyInside(Real(radius(generator)), Real(angle(generator))));
+  };
   for (int k = 0; k < 40; ++k) {
     SCOPED_TRACE(k);
     PointObject* a = place();
@@ -61,9 +63,12 @@ TEST_F(AsymptoticLinesTest, LinesSharingAnIdealEndNeitherMeetNorHaveBisectors) {
     ExpectNoMeeting("two ideal points and a point", ef, ae);
     // The ideal ends of a line, as ideal points and as points at the end.
     LineObject* ab = LineThrough(a, b);
-    ExpectNoMeeting("first ideal end", ab, LineThrough(c, IdealOf(Definition::EndPoint1ofLine, ab)));
-    ExpectNoMeeting("second ideal end", ab, LineThrough(IdealOf(Definition::EndPoint2ofLine, ab), c));
-    ExpectNoMeeting("a point at the end", ab, LineThrough(PointOf(Definition::EndPoint2ofLine, {ab}), c));
+    ExpectNoMeeting("first ideal end", ab,
+                    LineThrough(c, IdealOf(Definition::EndPoint1ofLine, ab)));
+    ExpectNoMeeting("second ideal end", ab,
+                    LineThrough(IdealOf(Definition::EndPoint2ofLine, ab), c));
+    ExpectNoMeeting("a point at the end", ab,
+                    LineThrough(PointOf(Definition::EndPoint2ofLine, {ab}), c));
     // Asymptotic parallels, from a point and from an ideal point, and the perpendicular dropped
     // from an ideal point.
     ExpectNoMeeting("asymptotic parallel", ab, LineOf(Definition::AsymParallel1, {c, ab}));

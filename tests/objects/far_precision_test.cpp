@@ -166,7 +166,7 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
       // known to no better than the rim), the foot is as good as the line and the foot itself.
       const ExtComplex farthest = PointStrictlyInside(Real(1e6), Real(pair.theta1 + 200));
       const ExtComplex sources[] = {IdealPointAtAngle(Real(pair.theta1 + 200)), farthest};
-      const char* sourceNames[] = {"foot from an ideal point", "foot from the farthest point"};
+      const char* sourceNames[] = {"from an ideal point", "from the farthest point"};
       for (int s = 0; s < 2; ++s) {
         ConstructionObject* source =
             s == 0 ? static_cast<ConstructionObject*>(Add(new IdealPointObject(
@@ -176,19 +176,22 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
         const QC reference = quad::FootOfPerpendicular(quad::ToQuad(sources[s]), line);
         const Q kFoot = std::min({quad::OneMinusModSq(qp), quad::OneMinusModSq(qq),
                                   quad::OneMinusModSq(reference)});
-        checkAgainst(sourceNames[s], IsFinite(f), IsFinite(f) ? pointError(f, reference) : 0,
+        checkAgainst(std::string("foot ") + sourceNames[s], IsFinite(f),
+                     IsFinite(f) ? pointError(f, reference) : 0,
                      ulp / static_cast<long double>(kFoot));
         // The perpendicular passes through that foot.
         const LineGeometryValues perpendicular =
             LineGeometry(LineOf(Definition::DropPerp, {source, through}));
-        checkAgainst(std::string("perpendicular ") + (s == 0 ? "from an ideal point" : "from the farthest point"),
-                     definedLine(perpendicular),
-                     definedLine(perpendicular) ? quad::DistanceToLine(reference, ends(perpendicular)) : 0,
+        checkAgainst(std::string("perpendicular ") + sourceNames[s], definedLine(perpendicular),
+                     definedLine(perpendicular)
+                         ? quad::DistanceToLine(reference, ends(perpendicular))
+                         : 0,
                      ulp / static_cast<long double>(kFoot));
       }
       // From a point at the radius of the row to a line near the centre.
       {
-        const quad::Ends central = quad::LineThrough(quad::ToQuad(central1), quad::ToQuad(central2));
+        const quad::Ends central =
+            quad::LineThrough(quad::ToQuad(central1), quad::ToQuad(central2));
         const QC reference = quad::FootOfPerpendicular(qp, central);
         const ExtComplex f =
             Position(PointOf(Definition::FootOfPerp, {a, LineThrough(At(central1), At(central2))}));
@@ -275,8 +278,8 @@ TEST_F(FarPrecisionTest, FootFromAnIdealPointOrTheFarthestPointLandsOnTheLine) {
     LineObject* line = LineThrough(At(p), At(q));
     const ExtComplex foot = Position(PointOf(Definition::FootOfPerp, {source, line}));
     ASSERT_TRUE(IsFinite(foot));
-    const QC reference =
-        quad::FootOfPerpendicular(quad::ToQuad(z), quad::LineThrough(quad::ToQuad(p), quad::ToQuad(q)));
+    const QC reference = quad::FootOfPerpendicular(
+        quad::ToQuad(z), quad::LineThrough(quad::ToQuad(p), quad::ToQuad(q)));
     EXPECT_LT(static_cast<long double>(quad::Distance(quad::ToQuad(foot), reference)),
               100 * static_cast<long double>(UnitInLastPlace<Real>()));
     EXPECT_NEAR(static_cast<double>(PolarRadius(foot)), c.footRadius, 5e-4);
