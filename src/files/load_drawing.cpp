@@ -21,7 +21,10 @@ int ReadDrawingFile(Shell& shell, const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno;
   LineReader lines([fd](char* buffer, std::size_t size) { return ::read(fd, buffer, size); });
+  shell.history.Seal();
   ReadDrawing(lines, shell.objectContext, shell.objectList, shell.namePool);
+  // What was read stays even after a read error, and goes back as one step.
+  shell.history.SealLoading(path.filename().string());
   ::close(fd);
   return lines.Error();
 }

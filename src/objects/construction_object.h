@@ -76,6 +76,7 @@ class ConstructionObject {
   friend void DeleteAllObjects(ObjectList& objectList);
   friend class GeometryQueries;
   friend class StaleAncestors;
+  friend class ObjectLinks;
 
   ObjectContext& context_;
   ObjectKind kind_;

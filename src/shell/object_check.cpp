@@ -80,7 +80,7 @@ void Drag(Shell& shell, MoveTo moveTo) {
   ShowAllObjects(shell.objectContext, shell.objectList);
 }
 
-void DragFree(Shell& shell, ConstructionObject* object) {
+void MoveFree(Shell& shell, ConstructionObject* object) {
   switch (object->GetKind()) {
     case ObjectKind::Point: {
       auto* point = static_cast<PointObject*>(object);
@@ -102,6 +102,13 @@ void DragFree(Shell& shell, ConstructionObject* object) {
     default:
       return;
   }
+}
+
+// The drag from press to release is one step of the history.
+void DragFree(Shell& shell, ConstructionObject* object) {
+  shell.history.BeginMove(object);
+  MoveFree(shell, object);
+  shell.history.EndMove();
 }
 
 // Points and ideal points: described whenever they are under the pointer; a free one is also
