@@ -29,17 +29,17 @@ void HideAll(const ObjectList& objectList) {
 
 std::string Describe(const FigureStep& step) {
   switch (step.kind) {
-    case StepKind::Creation: {
+    case FigureChangeKind::Creation: {
       std::vector<const ConstructionObject*> oldestFirst(step.objects.rbegin(),
                                                          step.objects.rend());
       return DescribeObjects(oldestFirst);
     }
-    case StepKind::Loading: return "loading " + step.text;
-    case StepKind::Deletion: return "deleting " + DescribeObject(step.objects.front());
-    case StepKind::DeletingEverything: return "destroying everything";
-    case StepKind::Renaming: return "renaming " + step.text + " to " + step.newName;
-    case StepKind::Moving: return "moving " + DescribeObject(step.moves.front().object);
-    case StepKind::Transformation: return "moving the whole figure";
+    case FigureChangeKind::Loading: return "loading " + step.text;
+    case FigureChangeKind::Deletion: return "deleting " + DescribeObject(step.objects.front());
+    case FigureChangeKind::DeletingEverything: return "destroying everything";
+    case FigureChangeKind::Renaming: return "renaming " + step.text + " to " + step.newName;
+    case FigureChangeKind::Moving: return "moving " + DescribeObject(step.moves.front().object);
+    case FigureChangeKind::Transformation: return "moving the whole figure";
   }
   return "a change";
 }
@@ -69,7 +69,7 @@ void FigureHistory::Snapshot() {
   lastRemembered_ = rememberedPoint_;
 }
 
-FigureStep FigureHistory::StepFromLast(StepKind kind) const {
+FigureStep FigureHistory::StepFromLast(FigureChangeKind kind) const {
   FigureStep step;
   step.kind = kind;
   step.poolBefore = lastPool_;
@@ -98,7 +98,7 @@ void FigureHistory::Forget(FigureStep& step) {
   if (!ListIsEmpty(step.everything)) DeleteAllObjects(step.everything);
 }
 
-void FigureHistory::AddedSinceSeal(StepKind kind, const std::string& text) {
+void FigureHistory::AddedSinceSeal(FigureChangeKind kind, const std::string& text) {
   if (HeadObject() == mark_) return;
   FigureStep step = StepFromLast(kind);
   step.text = text;
@@ -133,7 +133,7 @@ void FigureHistory::FlushPending() {
       Snapshot();
     }
   }
-  AddedSinceSeal(StepKind::Creation, "");
+  AddedSinceSeal(FigureChangeKind::Creation, "");
 }
 
 void FigureHistory::Seal() {
@@ -142,13 +142,13 @@ void FigureHistory::Seal() {
 }
 
 void FigureHistory::SealLoading(const std::string& fileName) {
-  AddedSinceSeal(StepKind::Loading, fileName);
+  AddedSinceSeal(FigureChangeKind::Loading, fileName);
   Snapshot();
 }
 
 void FigureHistory::TakeOut(ConstructionObject* object) {
   FlushPending();
-  FigureStep step = StepFromLast(StepKind::Deletion);
+  FigureStep step = StepFromLast(FigureChangeKind::Deletion);
   step.objects.push_back(object);
   step.places.push_back(ObjectLinks::TakeOut(object, objectList_));
   step.objectsOut = true;
@@ -158,7 +158,7 @@ void FigureHistory::TakeOut(ConstructionObject* object) {
 
 void FigureHistory::TakeEverything() {
   FlushPending();
-  FigureStep step = StepFromLast(StepKind::DeletingEverything);
+  FigureStep step = StepFromLast(FigureChangeKind::DeletingEverything);
   step.everything = objectList_;
   ListReset(step.everything);
   ListInit(objectList_);
@@ -177,7 +177,7 @@ void FigureHistory::NoteRenaming(ConstructionObject* object, const std::string& 
     Snapshot();
     return;
   }
-  FigureStep step = StepFromLast(StepKind::Renaming);
+  FigureStep step = StepFromLast(FigureChangeKind::Renaming);
   step.objects.push_back(object);
   step.text = oldName;
   step.newName = object->GetName();
@@ -199,7 +199,7 @@ void FigureHistory::EndMove() {
   moving_.reset();
   move.after = *StoredGeometryOf(move.object);
   if (SameStoredGeometry(move.before, move.after)) return;
-  FigureStep step = StepFromLast(StepKind::Moving);
+  FigureStep step = StepFromLast(FigureChangeKind::Moving);
   step.moves.push_back(move);
   Push(std::move(step));
   Snapshot();
@@ -208,7 +208,7 @@ void FigureHistory::EndMove() {
 void FigureHistory::NoteTransformation() {
   if (transforming_) return;
   FlushPending();
-  FigureStep step = StepFromLast(StepKind::Transformation);
+  FigureStep step = StepFromLast(FigureChangeKind::Transformation);
   ObjectList walk = objectList_;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
     ConstructionObject* object = ListCurrent(walk);
@@ -237,7 +237,7 @@ void FigureHistory::PutObjectsBack(FigureStep& step) {
 }
 
 void FigureHistory::HideMoved(const FigureStep& step) {
-  if (step.kind == StepKind::Transformation) {
+  if (step.kind == FigureChangeKind::Transformation) {
     HideAll(objectList_);
   } else {
     for (const GeometryChange& move : step.moves) HideWithDescendants(move.object);
@@ -245,18 +245,18 @@ void FigureHistory::HideMoved(const FigureStep& step) {
 }
 
 void FigureHistory::Apply(FigureStep& step, bool forward) {
-  const bool adds = step.kind == StepKind::Creation || step.kind == StepKind::Loading;
+  const bool adds = step.kind == FigureChangeKind::Creation || step.kind == FigureChangeKind::Loading;
   switch (step.kind) {
-    case StepKind::Creation:
-    case StepKind::Loading:
-    case StepKind::Deletion:
+    case FigureChangeKind::Creation:
+    case FigureChangeKind::Loading:
+    case FigureChangeKind::Deletion:
       if (adds == forward) {
         PutObjectsBack(step);
       } else {
         TakeObjectsOut(step);
       }
       break;
-    case StepKind::DeletingEverything:
+    case FigureChangeKind::DeletingEverything:
       if (forward) {
         HideAll(objectList_);
         DrawDisk(context_.display);
@@ -269,11 +269,11 @@ void FigureHistory::Apply(FigureStep& step, bool forward) {
         ListInit(step.everything);
       }
       break;
-    case StepKind::Renaming:
+    case FigureChangeKind::Renaming:
       step.objects.front()->SetName(forward ? step.newName : step.text);
       break;
-    case StepKind::Moving:
-    case StepKind::Transformation:
+    case FigureChangeKind::Moving:
+    case FigureChangeKind::Transformation:
       HideMoved(step);
       for (const GeometryChange& move : step.moves) {
         RestoreStoredGeometry(move.object, forward ? move.after : move.before);

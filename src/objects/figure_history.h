@@ -60,10 +60,10 @@ class FigureHistory {
   ConstructionObject* HeadObject() const;
   void FlushPending();
   void Snapshot();
-  FigureStep StepFromLast(StepKind kind) const;
+  FigureStep StepFromLast(FigureChangeKind kind) const;
   void Push(FigureStep step);
   void Forget(FigureStep& step);
-  void AddedSinceSeal(StepKind kind, const std::string& text);
+  void AddedSinceSeal(FigureChangeKind kind, const std::string& text);
   void TakeObjectsOut(FigureStep& step);
   void PutObjectsBack(FigureStep& step);
   void HideMoved(const FigureStep& step);

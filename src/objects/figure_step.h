@@ -13,7 +13,7 @@
 
 namespace gyro {
 
-enum class StepKind : std::uint8_t {
+enum class FigureChangeKind : std::uint8_t {
   Creation,            // objects added by one choice
   Loading,             // the objects of a drawing file
   Deletion,            // one object taken away
@@ -30,7 +30,7 @@ struct GeometryChange {
 };
 
 struct FigureStep {
-  StepKind kind = StepKind::Creation;
+  FigureChangeKind kind = FigureChangeKind::Creation;
   // Whether objects and places hold objects that are out of the figure: the history owns
   // them until the step is done again (or undone again) or forgotten.
   bool objectsOut = false;
