@@ -77,6 +77,7 @@ class ConstructionObject {
   friend class GeometryQueries;
   friend class StaleAncestors;
   friend class ObjectLinks;
+  friend class FigureHistory;
 
   ObjectContext& context_;
   ObjectKind kind_;

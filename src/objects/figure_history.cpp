@@ -138,6 +138,10 @@ void FigureHistory::FlushPending() {
 
 void FigureHistory::Seal() {
   FlushPending();
+  // The panel remembers the last point it described: the state between two steps keeps the
+  // one remembered last before the next, whichever way the state is reached again.
+  if (done_ > 0) steps_[done_ - 1].rememberedAfter = rememberedPoint_;
+  if (done_ < steps_.size()) steps_[done_].rememberedBefore = rememberedPoint_;
   Snapshot();
 }
 
@@ -146,8 +150,10 @@ void FigureHistory::SealLoading(const std::string& fileName) {
   Snapshot();
 }
 
-void FigureHistory::TakeOut(ConstructionObject* object) {
+void FigureHistory::TakeOut(ConstructionObject* object, Colour restingColour) {
   FlushPending();
+  // It was lit as the pick's choice; it comes back as it is when nothing points at it.
+  object->colour_ = restingColour;
   FigureStep step = StepFromLast(FigureChangeKind::Deletion);
   step.objects.push_back(object);
   step.places.push_back(ObjectLinks::TakeOut(object, objectList_));

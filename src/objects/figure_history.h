@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "objects/colour.h"
 #include "objects/figure_step.h"
 #include "objects/name_pool.h"
 #include "objects/object_context.h"
@@ -31,9 +32,9 @@ class FigureHistory {
   void Seal();
   // The objects added since the last seal came from the named drawing file.
   void SealLoading(const std::string& fileName);
-  // Takes a hidden object that nothing is built from out of the object list, keeping it; the
-  // caller has released its name and forgotten it as the remembered point.
-  void TakeOut(ConstructionObject* object);
+  // Takes a hidden object that nothing is built from out of the object list, keeping it in the
+  // colour given; the caller has released its name and forgotten it as the remembered point.
+  void TakeOut(ConstructionObject* object, Colour restingColour);
   // Takes the whole figure (hidden, the disk drawn again), frees every name and forgets the
   // remembered point.
   void TakeEverything();

@@ -3,6 +3,7 @@
 #include "objects/object_drawing.h"
 #include "objects/redraw.h"
 #include "operations/transform_all.h"
+#include "shell/object_check.h"
 
 namespace gyro {
 
@@ -27,7 +28,7 @@ void DeleteFromFigure(Shell& shell, ConstructionObject*& object) {
     NamePoolRelease(shell.namePool, object->GetName());
   }
   ForgetRememberedPoint(shell, object);
-  shell.history.TakeOut(object);
+  shell.history.TakeOut(object, RestingColour(object));
   object = nullptr;
   // The erase also took what of other objects lay under it.
   ShowAllObjects(shell.objectContext, shell.objectList);

@@ -50,6 +50,15 @@ Colour NormalColour(ObjectKind kind) {
   }
 }
 
+}  // namespace
+
+Colour RestingColour(const ConstructionObject* object) {
+  return object->GetColour() == Colour::Lightred ? NormalColour(object->GetKind())
+                                                 : object->GetColour();
+}
+
+namespace {
+
 void ShowInfo(Shell& shell, const ConstructionObject* object) {
   if (shell.showObjectInfo) shell.showObjectInfo(shell, object);
 }
