@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "display/drawing_primitives.h"
 #include "objects/construction_object.h"
 #include "objects/object_description.h"
-#include "objects/object_drawing.h"
 
 namespace gyro {
 namespace {
@@ -22,10 +20,6 @@ void UnpackPool(std::uint64_t bits, NamePool& pool) {
   for (std::size_t i = 0; i < pool.used.size(); ++i) pool.used[i] = ((bits >> i) & 1) != 0;
 }
 
-void HideAll(const ObjectList& objectList) {
-  ObjectList walk = objectList;
-  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Hide(ListCurrent(walk));
-}
 
 std::string Describe(const FigureStep& step) {
   switch (step.kind) {
@@ -226,9 +220,10 @@ void FigureHistory::NoteTransformation() {
 }
 
 void FigureHistory::TakeObjectsOut(FigureStep& step) {
-  // Newest first: each is hidden and taken out after everything built on it.
+  // Newest first: each is taken out after everything built on it. Out of the figure it is
+  // not shown, so that no redraw puts its mark back.
   for (ConstructionObject* object : step.objects) {
-    Hide(object);
+    object->shown_ = false;
     step.places.push_back(ObjectLinks::TakeOut(object, objectList_));
   }
   step.objectsOut = true;
@@ -240,14 +235,6 @@ void FigureHistory::PutObjectsBack(FigureStep& step) {
   }
   step.places.clear();
   step.objectsOut = false;
-}
-
-void FigureHistory::HideMoved(const FigureStep& step) {
-  if (step.kind == FigureChangeKind::Transformation) {
-    HideAll(objectList_);
-  } else {
-    for (const GeometryChange& move : step.moves) HideWithDescendants(move.object);
-  }
 }
 
 void FigureHistory::Apply(FigureStep& step, bool forward) {
@@ -264,8 +251,9 @@ void FigureHistory::Apply(FigureStep& step, bool forward) {
       break;
     case FigureChangeKind::DeletingEverything:
       if (forward) {
-        HideAll(objectList_);
-        DrawDisk(context_.display);
+        for (ObjectListNode* node = objectList_.head; node != nullptr; node = node->next) {
+          node->item->shown_ = false;
+        }
         step.everything = objectList_;
         ListReset(step.everything);
         ListInit(objectList_);
@@ -276,11 +264,10 @@ void FigureHistory::Apply(FigureStep& step, bool forward) {
       }
       break;
     case FigureChangeKind::Renaming:
-      step.objects.front()->SetName(forward ? step.newName : step.text);
+      step.objects.front()->name_ = forward ? step.newName : step.text;
       break;
     case FigureChangeKind::Moving:
     case FigureChangeKind::Transformation:
-      HideMoved(step);
       for (const GeometryChange& move : step.moves) {
         RestoreStoredGeometry(move.object, forward ? move.after : move.before);
       }
@@ -290,7 +277,6 @@ void FigureHistory::Apply(FigureStep& step, bool forward) {
   rememberedPoint_ = forward ? step.rememberedAfter : step.rememberedBefore;
   // Whatever was kept of computed geometry belongs to another state of the figure.
   StoredGeometryChanged(context_);
-  ShowAllObjects(context_, objectList_);
   Snapshot();
 }
 

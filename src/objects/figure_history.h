@@ -47,8 +47,8 @@ class FigureHistory {
   void NoteTransformation();
 
   // Takes back the last step, or does again the last one taken back: the figure, the pool and
-  // the remembered point are as they were then, and the figure is drawn again. Answers what
-  // the step did, in the program's words, or nothing when there is none.
+  // the remembered point are as they were then. Nothing is drawn: the caller draws the figure
+  // afresh. Answers what the step did, in the program's words, or nothing when there is none.
   std::optional<std::string> Undo();
   std::optional<std::string> Redo();
 
@@ -67,7 +67,6 @@ class FigureHistory {
   void AddedSinceSeal(FigureChangeKind kind, const std::string& text);
   void TakeObjectsOut(FigureStep& step);
   void PutObjectsBack(FigureStep& step);
-  void HideMoved(const FigureStep& step);
   void Apply(FigureStep& step, bool forward);
 
   ObjectContext& context_;

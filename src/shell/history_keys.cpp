@@ -1,6 +1,7 @@
 #include "shell/history_keys.h"
 
 #include "platform/keyboard_buffer.h"
+#include "shell/figure_afresh.h"
 
 namespace gyro {
 namespace {
@@ -37,6 +38,9 @@ void AnswerHistoryRequest(Shell& shell) {
   const std::optional<std::string> done = undo ? shell.history.Undo() : shell.history.Redo();
   std::string text;
   if (done) {
+    DrawFigureAfresh(shell);
+    // As after "Entire Screen": with no figure there is no distance to show.
+    if (ListIsEmpty(shell.objectList)) SetMessage(shell.display, "No Distance", MenuItem(10, shell.panel));
     text = (undo ? "Undone: " : "Redone: ") + *done;
   } else {
     text = undo ? "Nothing to undo." : "Nothing to redo.";

@@ -13,6 +13,7 @@
 #include "objects/ideal_point_object.h"
 #include "objects/ray_object.h"
 #include "objects/stored_geometry.h"
+#include "shell/object_check.h"
 #include "../files/drawing_files.h"
 
 namespace gyro {
@@ -50,8 +51,9 @@ FigureRecord Record(const Shell& shell) {
   FigureRecord record;
   const std::vector<ConstructionObject*> objects = ListOf(shell.objectList);
   for (const ConstructionObject* object : objects) {
+    // The highlight follows the pointer, not the figure's history.
     ObjectRecord o{object->GetKind(), object->GetDefinition(), {}, {}, object->GetName(),
-                   object->GetColour(), StoredGeometryOf(object)};
+                   RestingColour(object), StoredGeometryOf(object)};
     for (ConstructionObject* parent : ListOf(object->GetParents())) {
       o.parents.push_back(IndexIn(objects, parent));
     }
@@ -155,7 +157,8 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
   static constexpr int kCircles = 5;
   static constexpr int kRays = 6;
   static constexpr int kFiles = 9;
-  static constexpr int kOperations = 36;
+  static constexpr int kOperations = 40;
+  static constexpr int kOperationKinds = 21;
 
   std::string Stretch(Complex from, Complex to) const {
     return "click " + At(from) + "\nwait 20\nmove " + At(to) + "\nwait 20\nclick " + At(to) +
@@ -195,9 +198,42 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
     return Along(*p, *q, 0.5L);
   }
   std::string Pick(const ConstructionObject* object) const { return Click(At(*PickPlace(object))); }
+  // Two different objects, whose pick places are apart so that the second pick is not the
+  // first again.
+  std::string PickTwo(const std::vector<ConstructionObject*>& items) {
+    ConstructionObject* first = Any(items);
+    std::vector<ConstructionObject*> others;
+    for (ConstructionObject* item : items) {
+      if (std::abs(*PickPlace(item) - *PickPlace(first)) > 0.1L) others.push_back(item);
+    }
+    if (others.empty()) return Pick(first) + Pick(first);
+    return Pick(first) + Pick(Any(others));
+  }
 
-  // One operation chosen at random among those the figure allows, as script.
-  std::string RandomOperation() {
+  // Every kind of operation once, in a random order, then random ones; one that the figure
+  // does not allow yet gives way to a random one that it does.
+  std::string NextOperation() {
+    if (deck_.empty() && dealt_ == 0) {
+      for (int kind = 0; kind < kOperationKinds; ++kind) deck_.push_back(kind);
+      std::shuffle(deck_.begin(), deck_.end(), random_);
+    }
+    ++dealt_;
+    for (auto kind = deck_.rbegin(); kind != deck_.rend(); ++kind) {
+      std::string script = Operation(*kind);
+      if (script.empty()) continue;
+      deck_.erase(std::next(kind).base());
+      return script;
+    }
+    for (int tries = 0; tries < 50; ++tries) {
+      std::string script = Operation(std::uniform_int_distribution<int>(0, kOperationKinds - 1)(random_));
+      if (!script.empty()) return script;
+    }
+    return Operation(0);
+  }
+
+  // The operation of the kind (0 to kOperationKinds - 1) as script, or nothing when the
+  // figure does not allow it.
+  std::string Operation(int kind) {
     const auto points = Pickable(ObjectKind::Point);
     const auto lines = Pickable(ObjectKind::Line);
     const auto free = [&] {
@@ -207,26 +243,26 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
       }
       return found;
     }();
-    for (int tries = 0; tries < 50; ++tries) {
-      switch (std::uniform_int_distribution<int>(0, 20)(random_)) {
+    {
+      switch (kind) {
         case 0:
         case 1: return Open(kPoints) + Click(At(RandomPlace())) + Leave();
         case 2:
           if (points.size() < 2) break;
-          return Open(kPoints) + Choose(kPoints, 3) + Pick(Any(points)) + Pick(Any(points)) + Leave();
+          return Open(kPoints) + Choose(kPoints, 3) + PickTwo(points) + Leave();
         case 3:
           if (lines.size() < 2) break;
-          return Open(kPoints) + Choose(kPoints, 5) + Pick(Any(lines)) + Pick(Any(lines)) + Leave();
+          return Open(kPoints) + Choose(kPoints, 5) + PickTwo(lines) + Leave();
         case 4:
           if (points.empty()) break;
           return Open(kPoints) + Choose(kPoints, 8) + Pick(Any(points)) +
                  Type("N" + std::to_string(++renamings_)) + Leave();
         case 5:
           if (points.size() < 2) break;
-          return Open(kLines) + Pick(Any(points)) + Pick(Any(points)) + Leave();
+          return Open(kLines) + PickTwo(points) + Leave();
         case 6:
           if (points.size() < 2) break;
-          return Open(kLineSegments) + Pick(Any(points)) + Pick(Any(points)) + Leave();
+          return Open(kLineSegments) + PickTwo(points) + Leave();
         case 7:
           if (lines.empty()) break;
           // Making the ends goes back to the main menu.
@@ -234,14 +270,14 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
                  "move 620 420\nwait 20\n";
         case 8:
           if (points.size() < 2) break;
-          return Open(kCircles) + Choose(kCircles, 3) + Pick(Any(points)) + Pick(Any(points)) +
+          return Open(kCircles) + Choose(kCircles, 3) + PickTwo(points) +
                  Leave();
         case 9:
           if (points.empty()) break;
           return Open(kCircles) + Choose(kCircles, 2) + Pick(Any(points)) + Type("0.4") + Leave();
         case 10:
           if (points.size() < 2) break;
-          return Open(kRays) + Choose(kRays, 2) + Pick(Any(points)) + Pick(Any(points)) + Leave();
+          return Open(kRays) + Choose(kRays, 2) + PickTwo(points) + Leave();
         case 11:
           return Open(kTransformations) + Choose(kTransformations, 1) +
                  Stretch(RandomPlace(0.4L), RandomPlace(0.4L)) + Leave();
@@ -289,7 +325,7 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
           return Open(kFiles) + Choose(kFiles, 2) + Type("EXTRA") + "move 620 420\nwait 20\n";
       }
     }
-    return Open(kPoints) + Click(At(RandomPlace())) + Leave();
+    return "";
   }
 
   // Appends the next operation from a check, so that it can pick what the figure holds now;
@@ -301,7 +337,7 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
       if (states_.size() <= done) states_.resize(done + 1);
       if (!states_[done]) states_[done] = Record(*programShell);
       if (left == 0) return AppendUndoAndRedo();
-      Then(RandomOperation());
+      Then(NextOperation());
       Continue(left - 1);
     });
   }
@@ -336,7 +372,18 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
       Check([this, k] { ExpectState(k, "Ctrl+Z"); });
     }
     Then("key Ctrl+Z\nwait 30\n");
-    Check([this] { EXPECT_EQ(LastMessages(2).front(), "Nothing to undo."); });
+    Check([this] {
+      EXPECT_EQ(LastMessages(2).front(), "Nothing to undo.");
+      // Every kind of step was among them.
+      for (const char* kind : {"Undone: deleting ", "Undone: destroying everything",
+                               "Undone: moving the whole figure", "Undone: loading EXTRA.GYR",
+                               "Undone: renaming ", "Undone: moving point ", "Undone: midpoint ",
+                               "Undone: ideal ends "}) {
+        EXPECT_TRUE(std::any_of(trace.lines.begin(), trace.lines.end(), [kind](const std::string& line) {
+          return line.rfind(std::string("message ") + kind, 0) == 0;
+        })) << kind;
+      }
+    });
     for (std::size_t k = 1; k <= steps; ++k) {
       Then(k % 2 == 0 ? "key Ctrl+Y\nwait 30\n" : "key Ctrl+Shift+Z\nwait 30\n");
       Check([this, k] { ExpectState(k, "redo"); });
@@ -362,6 +409,8 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
 
   WorkFolder folder_;
   std::mt19937 random_{GetParam()};
+  std::vector<int> deck_;
+  int dealt_ = 0;
   int renamings_ = 0;
   int loads_ = 0;
   std::vector<std::optional<FigureRecord>> states_;
@@ -378,7 +427,7 @@ TEST_P(UndoRedoPropertyTest, EveryStepUndoneAndRedoneGivesTheStatesBackExactly) 
   EXPECT_GE(states_.size(), 11u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, UndoRedoPropertyTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, UndoRedoPropertyTest, ::testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
 }  // namespace gyro
