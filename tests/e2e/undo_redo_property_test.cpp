@@ -352,10 +352,11 @@ class UndoRedoPropertyTest : public FigureRunTest, public ::testing::WithParamIn
     auto [seen, fresh] = remembered_.try_emplace(done, remembered);
     EXPECT_EQ(seen->second, remembered) << "state " << done << " remembers another point";
     const FreshDrawing drawing(*programShell);
+    // The disk's square, up to the menus: the disk and the blue just around it.
+    const int reach = ScreenLength(layout.display(), Real(1)) + 1;
     int differing = 0;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if (std::abs(WorldOf(x, y)) >= 1.0L) continue;
+    for (int y = std::max(0, YOf(0) - reach); y <= std::min(kScreenHeight - 1, YOf(0) + reach); ++y) {
+      for (int x = std::max(0, XOf(0) - reach); x <= std::min(463, XOf(0) + reach); ++x) {
         if (drawing.screen().Get(x, y) != platform->framebuffer.Get(x, y)) ++differing;
       }
     }
