@@ -6,8 +6,9 @@
 namespace gyro {
 namespace {
 
-// Long enough to be read, as the groups' refusals are.
+// As long as the groups' refusals stay.
 constexpr int kMessageMilliseconds = 1000;
+constexpr int kMessageSliceMilliseconds = 50;
 
 }  // namespace
 
@@ -47,7 +48,13 @@ void AnswerHistoryRequest(Shell& shell) {
   }
   const std::string prompt = shell.messageBox.text;
   SetMessage(shell.display, text, shell.messageBox);
-  shell.platform().Delay(kMessageMilliseconds);
+  // Long enough to be read, and cut short by the next key, so that a run of undos is not
+  // held up.
+  Platform& platform = shell.platform();
+  for (int waited = 0; waited < kMessageMilliseconds && !platform.keyboard.KeyWaiting();
+       waited += kMessageSliceMilliseconds) {
+    platform.Delay(kMessageSliceMilliseconds);
+  }
   SetMessage(shell.display, prompt, shell.messageBox);
 }
 
