@@ -2,6 +2,7 @@
 
 #include "platform/keyboard_buffer.h"
 #include "shell/figure_afresh.h"
+#include "shell/key_pending.h"
 
 namespace gyro {
 namespace {
@@ -28,6 +29,14 @@ bool HistoryKeyClaimed(Shell& shell) {
 
 void DropHistoryKey(Shell& shell) {
   if (IsHistoryKey(shell.PendingKey)) shell.PendingKey = kNoKeyPending;
+}
+
+void DropHistoryKeyTyped(Shell& shell) {
+  Keyboard& keyboard = shell.platform().keyboard;
+  if (shell.PendingKey == kNoKeyPending && keyboard.KeyWaiting()) {
+    shell.PendingKey = static_cast<std::uint16_t>(KeyInCapitals(keyboard.ReadKey()));
+  }
+  DropHistoryKey(shell);
 }
 
 void AnswerHistoryRequest(Shell& shell) {

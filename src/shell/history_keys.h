@@ -15,6 +15,9 @@ bool NoteHistoryKey(Shell& shell, int code);
 // Where the keys do nothing (a rubber band, a gradual transformation, a candidate choice):
 // a pending one is dropped.
 void DropHistoryKey(Shell& shell);
+// After a drag, which reads no keys: the first key typed during it is taken as a key test
+// would take it, and dropped when it is an undo or redo.
+void DropHistoryKeyTyped(Shell& shell);
 // Whether a request waits.
 inline bool HistoryRequested(const Shell& shell) {
   return shell.historyRequest != HistoryRequest::None;

@@ -10,6 +10,7 @@
 #include "objects/ideal_point_object.h"
 #include "objects/object_drawing.h"
 #include "objects/point_object.h"
+#include "shell/history_keys.h"
 #include "shell/polar_readout.h"
 
 namespace gyro {
@@ -118,6 +119,7 @@ void DragFree(Shell& shell, ConstructionObject* object) {
   shell.history.BeginMove(object);
   MoveFree(shell, object);
   shell.history.EndMove();
+  DropHistoryKeyTyped(shell);
 }
 
 // Points and ideal points: described whenever they are under the pointer; a free one is also
