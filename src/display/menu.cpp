@@ -39,13 +39,21 @@ void BuildMenu(Display& display, int x, int y, int width, int itemFore, int item
   }
 }
 
+void InsertBeforeLastItem(Display& display, const std::string& text, Menu& menu) {
+  TextBox& last = menu.boxes[10];
+  TextBox& inserted = menu.boxes[11];
+  InitTextBox(display, last.x, last.y, last.width, last.fore, last.back, text, inserted);
+  InitTextBox(display, last.x, inserted.y + inserted.height + 1, last.width, last.fore, last.back,
+              last.text, last);
+}
+
 void DrawMenu(Display& display, Menu& menu) {
   DrawTextBox(display, menu.boxes[0]);
-  for (int i = 1; i <= 10; ++i) DrawItem(display, menu.boxes[i]);
+  for (int i = 1; i <= 11; ++i) DrawItem(display, menu.boxes[i]);
 }
 
 void RefreshMenu(Display& display, int except, Menu& menu) {
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= 11; ++i) {
     TextBox& box = menu.boxes[i];
     if (i == except || !box.changed) continue;
     DrawItem(display, box);
@@ -55,10 +63,11 @@ void RefreshMenu(Display& display, int except, Menu& menu) {
 
 void HideMenu(Display& display, Menu& menu) {
   HidePointer(display);
-  for (TextBox& box : menu.boxes) EraseTextBox(display, box);
+  for (int i = 0; i <= 10; ++i) EraseTextBox(display, menu.boxes[i]);
+  if (!menu.boxes[11].text.empty()) EraseTextBox(display, menu.boxes[11]);
   ShowPointer(display);
 }
 
-TextBox& MenuItem(int i, Menu& menu) { return menu.boxes[std::clamp(i, 0, 10)]; }
+TextBox& MenuItem(int i, Menu& menu) { return menu.boxes[std::clamp(i, 0, 11)]; }
 
 }  // namespace gyro

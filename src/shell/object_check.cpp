@@ -152,6 +152,20 @@ void CheckCircle(Shell& shell, ConstructionObject* object, bool reacts) {
   if (ButtonDown(shell.display, kRightButton)) DragFree(shell, object);
 }
 
+// Measurements react only while they are measured or picked.
+void CheckMeasurement(Shell& shell, ConstructionObject* object, bool reacts) {
+  if (!reacts) {
+    if (object->GetColour() == Colour::Lightred) object->SetColour(Colour::Lightmagenta);
+    return;
+  }
+  if (object->IsNear() && !SomePointIsLightred(shell.objectList)) {
+    object->SetColour(Colour::Lightred);
+    ShowInfo(shell, object);
+  } else {
+    object->SetColour(Colour::Lightmagenta);
+  }
+}
+
 void RestoreFreeColours(const ObjectList& objectList) {
   ObjectList walk = objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
@@ -169,6 +183,8 @@ bool CheckObjects(Shell& shell, int mode) {
     return false;
   }
   shell.pointerWasInside = true;
+  const bool measuring = mode == kMeasuringCheckMode;
+  if (measuring) mode = kGeneralCheckMode;
   ObjectList walk = shell.objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
     ConstructionObject* object = ListCurrent(walk);
@@ -186,6 +202,9 @@ bool CheckObjects(Shell& shell, int mode) {
         break;
       case ObjectKind::Circle:
         CheckCircle(shell, object, ModeIsOneOf(mode, {kind, kGeneralCheckMode}));
+        break;
+      default:
+        CheckMeasurement(shell, object, measuring || ModeIsOneOf(mode, {kind, kAnyMeasurement}));
         break;
     }
   }

@@ -1,0 +1,115 @@
+#include "objects/measurement_marks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/conversions.h"
+#include "display/world_window.h"
+
+namespace gyro {
+namespace {
+
+// How far from the vertex a label's middle stands, along the middle of its arc.
+constexpr int kLabelDistance = 36;
+
+// An angle's screen direction in whole degrees, [0, 360).
+int DegreesOf(ExtComplex direction) {
+  const Real theta = PolarTheta(direction);
+  const int degrees = static_cast<int>(std::lround(static_cast<double>(theta)));
+  return degrees % 360;
+}
+
+// The arc from one side to the other the short way round.
+MarkArc ArcOf(Display& display, const MarkedAngle& mark) {
+  int start = DegreesOf(mark.from);
+  int end = DegreesOf(mark.to);
+  if ((end - start + 360) % 360 > 180) std::swap(start, end);
+  if (end < start) end += 360;
+  return {ScreenXOf(display, mark.vertex), ScreenYOf(display, mark.vertex), start, end,
+          kMarkArcRadius};
+}
+
+// The label's box with its middle at (x, y), moved towards the disk's centre until all its
+// corners lie inside the rim.
+MarkLabel LabelAt(Display& display, int x, int y, const std::string& text) {
+  Graphics& graphics = display.graphics();
+  const int width = graphics.TextWidth(text);
+  const int height = graphics.TextHeight(text);
+  const double cx = ScreenXOf(display, ComplexZero<Real>());
+  const double cy = ScreenYOf(display, ComplexZero<Real>());
+  const double rim = ScreenLength(display, Real(1)) - 2;
+  double mx = x, my = y;
+  // Descenders hang below the text's cell, by less than half its height.
+  const double halfWidth = width / 2.0, up = height / 2.0, down = height;
+  auto inside = [&](double px, double py) {
+    const double corners[4][2] = {{px - halfWidth, py - up},
+                                  {px + halfWidth, py - up},
+                                  {px - halfWidth, py + down},
+                                  {px + halfWidth, py + down}};
+    for (const auto& c : corners) {
+      if (std::hypot(c[0] - cx, c[1] - cy) > rim) return false;
+    }
+    return true;
+  };
+  const double length = std::hypot(mx - cx, my - cy);
+  for (int step = 0; step < 1000 && !inside(mx, my) && length > 0; ++step) {
+    mx -= (mx - cx) / length;
+    my -= (my - cy) / length;
+  }
+  MarkLabel label;
+  label.left = static_cast<int>(std::lround(mx - halfWidth));
+  label.top = static_cast<int>(std::lround(my - up));
+  label.right = label.left + width;
+  label.bottom = label.top + height + height / 2;
+  label.text = text;
+  return label;
+}
+
+// Beside the arc, in the middle of the angle.
+MarkLabel LabelBeside(Display& display, const MarkArc& arc, const std::string& text) {
+  const double middle = (arc.start + arc.end) / 2.0 * std::acos(-1.0) / 180.0;
+  const int x = arc.x + static_cast<int>(std::lround(kLabelDistance * std::cos(middle)));
+  const int y = arc.y - static_cast<int>(std::lround(kLabelDistance * std::sin(middle)));
+  return LabelAt(display, x, y, text);
+}
+
+MarkLabel LabelOn(Display& display, ExtComplex place, int below, const std::string& text) {
+  return LabelAt(display, ScreenXOf(display, place), ScreenYOf(display, place) + below, text);
+}
+
+}  // namespace
+
+std::string MeasureText(Real value) { return RealToText(value, 0, 3); }
+
+MeasurementMarks MarksOf(Display& display, ObjectKind kind, const MeasurementValues& values) {
+  MeasurementMarks marks;
+  if (!values.defined) return marks;
+  for (int k = 0; k < values.markCount; ++k) {
+    const MarkArc arc = ArcOf(display, values.marks[k]);
+    marks.arcs.push_back(arc);
+    marks.labels.push_back(LabelBeside(display, arc, MeasureText(values.marks[k].degrees)));
+  }
+  switch (kind) {
+    case ObjectKind::Angle:
+    case ObjectKind::Parallelism:
+      // An ideal vertex, or a point on the line: no arc, the value at the place.
+      if (values.markCount == 0) {
+        marks.labels.push_back(LabelOn(display, values.labelPlace, 12, MeasureText(values.degrees)));
+      }
+      break;
+    case ObjectKind::Triangle:
+      marks.labels.push_back(
+          LabelOn(display, values.labelPlace, 0, "area " + MeasureText(values.triangle.area)));
+      break;
+    case ObjectKind::CircleSize:
+      marks.labels.push_back(LabelOn(display, values.labelPlace, 12,
+                                     "C=" + MeasureText(values.circle.circumference) +
+                                         " A=" + MeasureText(values.circle.area)));
+      break;
+    default:
+      break;
+  }
+  return marks;
+}
+
+}  // namespace gyro

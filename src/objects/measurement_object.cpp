@@ -1,0 +1,92 @@
+#include "objects/measurement_object.h"
+
+#include <cmath>
+#include <string>
+
+#include "display/drawing_primitives.h"
+#include "display/world_window.h"
+
+namespace gyro {
+namespace {
+
+constexpr int kNearPixels = 3;
+
+std::string MeasurementName(ObjectKind kind, const ObjectList& parents) {
+  std::string names;
+  ObjectList walk = parents;
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+    const ConstructionObject* parent = ListCurrent(walk);
+    if (parent == nullptr) continue;
+    names += parent->GetName().empty() ? ParentNamesJoined(parent->GetParents())
+                                       : parent->GetName();
+  }
+  return CutName(std::string(KindName(kind)) + names);
+}
+
+}  // namespace
+
+Definition MeasurementDefinition(ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::Angle:
+      return Definition::VertexAngle;
+    case ObjectKind::LineAngle:
+      return Definition::TwoLines;
+    case ObjectKind::Triangle:
+      return Definition::ThreeVertices;
+    case ObjectKind::CircleSize:
+      return Definition::OfCircle;
+    case ObjectKind::Parallelism:
+      return Definition::PointAndLine;
+    default:
+      return Definition::NoDefinition;
+  }
+}
+
+MeasurementObject::MeasurementObject(ObjectContext& context, ObjectKind kind, ObjectList parents,
+                                     Definition definition, std::string_view name)
+    : ConstructionObject(context, kind, parents, definition,
+                         name.empty() ? MeasurementName(kind, parents) : std::string(name),
+                         Colour::Lightmagenta) {}
+
+MeasurementObject::~MeasurementObject() = default;
+
+void MeasurementObject::Transform(const Transformation&) {}
+
+MeasurementMarks MeasurementObject::Marks() const {
+  return MarksOf(Context().display, GetKind(), Measure(this));
+}
+
+bool MeasurementObject::IsNear() {
+  Display& display = Context().display;
+  const ExtComplex m = PointerPosition(display);
+  const int x = ScreenXOf(display, m);
+  const int y = ScreenYOf(display, m);
+  const MeasurementMarks marks = Marks();
+  for (const MarkLabel& label : marks.labels) {
+    if (x >= label.left - kNearPixels && x <= label.right + kNearPixels &&
+        y >= label.top - kNearPixels && y <= label.bottom + kNearPixels) {
+      return true;
+    }
+  }
+  for (const MarkArc& arc : marks.arcs) {
+    const double distance = std::hypot(x - arc.x, y - arc.y);
+    if (std::fabs(distance - arc.radius) > kNearPixels) continue;
+    double angle = std::atan2(arc.y - y, x - arc.x) * 180 / std::acos(-1.0);
+    if (angle < arc.start) angle += 360;
+    if (angle <= arc.end + 5) return true;
+  }
+  return false;
+}
+
+void MeasurementObject::Draw() {
+  BeginDraw();
+  Graphics& graphics = Context().display.graphics();
+  const MeasurementMarks marks = Marks();
+  for (const MarkArc& arc : marks.arcs) {
+    graphics.EllipseArc(arc.x, arc.y, arc.start, arc.end, arc.radius, arc.radius);
+  }
+  for (const MarkLabel& label : marks.labels) graphics.WriteText(label.left, label.top, label.text);
+  EndDraw();
+}
+
+}  // namespace gyro
