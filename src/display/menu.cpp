@@ -41,7 +41,7 @@ void BuildMenu(Display& display, int x, int y, int width, int itemFore, int item
 
 void InsertBeforeLastItem(Display& display, const std::string& text, Menu& menu) {
   TextBox& last = menu.boxes[10];
-  TextBox& inserted = menu.boxes[11];
+  TextBox& inserted = menu.inserted;
   InitTextBox(display, last.x, last.y, last.width, last.fore, last.back, text, inserted);
   InitTextBox(display, last.x, inserted.y + inserted.height + 1, last.width, last.fore, last.back,
               last.text, last);
@@ -49,12 +49,12 @@ void InsertBeforeLastItem(Display& display, const std::string& text, Menu& menu)
 
 void DrawMenu(Display& display, Menu& menu) {
   DrawTextBox(display, menu.boxes[0]);
-  for (int i = 1; i <= 11; ++i) DrawItem(display, menu.boxes[i]);
+  for (int i = 1; i <= 11; ++i) DrawItem(display, MenuItem(i, menu));
 }
 
 void RefreshMenu(Display& display, int except, Menu& menu) {
   for (int i = 1; i <= 11; ++i) {
-    TextBox& box = menu.boxes[i];
+    TextBox& box = MenuItem(i, menu);
     if (i == except || !box.changed) continue;
     DrawItem(display, box);
     box.changed = false;
@@ -63,11 +63,13 @@ void RefreshMenu(Display& display, int except, Menu& menu) {
 
 void HideMenu(Display& display, Menu& menu) {
   HidePointer(display);
-  for (int i = 0; i <= 10; ++i) EraseTextBox(display, menu.boxes[i]);
-  if (!menu.boxes[11].text.empty()) EraseTextBox(display, menu.boxes[11]);
+  for (TextBox& box : menu.boxes) EraseTextBox(display, box);
+  if (!menu.inserted.text.empty()) EraseTextBox(display, menu.inserted);
   ShowPointer(display);
 }
 
-TextBox& MenuItem(int i, Menu& menu) { return menu.boxes[std::clamp(i, 0, 11)]; }
+TextBox& MenuItem(int i, Menu& menu) {
+  return i > 10 ? menu.inserted : menu.boxes[std::clamp(i, 0, 10)];
+}
 
 }  // namespace gyro

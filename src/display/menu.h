@@ -1,6 +1,6 @@
 #pragma once
 // A title box and ten item boxes stacked below it, and room for one more item put in before
-// the last (box 11, empty and never drawn unless it is put in).
+// the last (item 11, empty and never drawn unless it is put in).
 #include <array>
 #include <string>
 
@@ -11,7 +11,8 @@ namespace gyro {
 struct Menu {
   std::int16_t x = 0;
   std::int16_t y = 0;
-  std::array<TextBox, 12> boxes;  // 0 the title, 1 to 10 the items, 11 the one put in
+  std::array<TextBox, 11> boxes;  // 0 the title, 1 to 10 the items
+  TextBox inserted;               // item 11
 };
 
 // items[0] is item 1. The title shows the item colours exchanged; an empty item is two pixels
@@ -19,7 +20,7 @@ struct Menu {
 void BuildMenu(Display& display, int x, int y, int width, int itemFore, int itemBack,
                const std::array<std::string, 10>& items, const std::string& title,
                Menu& menu);
-// Box 11 gets the text and item 10's place, with item 10 moved down below it.
+// Item 11 gets the text and item 10's place, with item 10 moved down below it.
 void InsertBeforeLastItem(Display& display, const std::string& text, Menu& menu);
 // The title normally, each item inverse when highlighted.
 void DrawMenu(Display& display, Menu& menu);

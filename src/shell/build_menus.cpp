@@ -49,7 +49,7 @@ std::array<MenuPlan, 12> MenuPlans() {
         "Instant rotation", "Gradual rotation", "Reflection", "Center a point", "", "", "EXIT"}},
       {"DELETING OPTIONS", 75, kLightred,
        {"Points", "Ideal Points", "Lines", "Line Segments", "Circles", "Rays",
-        "**Entire Screen**", "", "", "EXIT"}},
+        "**Entire Screen**", "Measurements", "", "EXIT"}},
       {"FILE OPTIONS", 75, kLightred,
        {"Save Objects", "Load Objects", "", "", "", "", "", "", "", "EXIT"}},
       {"QUIT PROGRAM?", 75, kLightred, {"Yes", "No", "", "", "", "", "", "", "", ""}},
@@ -67,8 +67,8 @@ void TraceBox(Shell& shell, int menuNumber, int boxNumber, const TextBox& box) {
                          " " + box.text);
 }
 
-void TraceMenu(Shell& shell, int menuNumber, const Menu& menu) {
-  for (int i = 0; i <= 11; ++i) TraceBox(shell, menuNumber, i, menu.boxes[i]);
+void TraceMenu(Shell& shell, int menuNumber, Menu& menu) {
+  for (int i = 0; i <= 11; ++i) TraceBox(shell, menuNumber, i, MenuItem(i, menu));
 }
 
 }  // namespace
