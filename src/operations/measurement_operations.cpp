@@ -55,8 +55,10 @@ void Act(Shell& shell, OperationGroupState& state, PendingMeasurement& pending) 
     case 2:  // "Angle between two lines"
       if (!PickTwo(shell, state, kLine, kLine)) return;
       if (!LinesMeet(picks[0], picks[1])) {
+        // The item ends, so that the message stays until the next choice.
         SetMessage(shell.display, "The lines do not meet.", shell.messageBox);
         ClearPicks(picks);
+        state.activeItem = 0;
         return;
       }
       pending = {ObjectKind::LineAngle, {picks[0], picks[1]}};
@@ -83,10 +85,13 @@ void Act(Shell& shell, OperationGroupState& state, PendingMeasurement& pending) 
 
 }  // namespace
 
-// Measurements of the figure, each a new object named after its kind and its parents.
+// Measurements of the figure, each a new object named after its kind and its parents. While
+// no item picks, the pointer on a measurement shows its values in the panel; so the group
+// starts with no item active, and an item ends with the measurement it made.
 void MeasurementOperations(Shell& shell, Menu& menu) {
   PendingMeasurement pending;
   OperationGroupHooks hooks;
+  hooks.initialActiveItem = -1;
   hooks.checkMode = kMeasuringCheckMode;
   hooks.onEntry = [](Shell& shell, OperationGroupState&) { ClearEntryStrip(shell); };
   hooks.action = [&pending](Shell& shell, OperationGroupState& state) {
@@ -100,6 +105,7 @@ void MeasurementOperations(Shell& shell, Menu& menu) {
     SetMessage(shell.display, kNextMessage, shell.messageBox);
     pending = PendingMeasurement{};
     ClearPicks(state.picks);
+    state.activeItem = 0;
   };
   RunOperationGroup(shell, menu, hooks);
 }
