@@ -42,6 +42,7 @@ template <class R>
 struct LinesMeeting {
   BasicExtComplex<R> where;
   R degrees;  // the smaller angle, in [0, 90]
+  bool atFirstEnds;  // between the first ends (a and c); between a and d otherwise
 };
 
 // Two lines given by their ideal ends; none when they do not meet (apart, asymptotic, or one
@@ -53,8 +54,8 @@ std::optional<LinesMeeting<R>> AngleBetweenLines(BasicExtComplex<R> a, BasicExtC
   if (!IsFinite(meet) || !(OneMinusModSq(meet) > R(0))) return std::nullopt;
   const std::optional<R> angle = VertexAngle(a, meet, c);
   if (!angle) return std::nullopt;
-  const R smaller = *angle > R(90) ? R(180) - *angle : *angle;
-  return LinesMeeting<R>{meet, smaller};
+  const bool firstEnds = !(*angle > R(90));
+  return LinesMeeting<R>{meet, firstEnds ? *angle : R(180) - *angle, firstEnds};
 }
 
 // The area of a triangle, pi minus its angle sum, from its vertices z and its angles in
@@ -77,23 +78,32 @@ R TriangleArea(const BasicExtComplex<R> (&z)[3], const R (&radians)[3]) {
   return area > Pi<R>() ? Pi<R>() : area;
 }
 
-// asinh x for x >= 0; near 0 from its series, where ln(x + sqrt(1 + x^2)) is the logarithm of
-// nearly 1 and keeps few of the digits of x.
+// ln(1 + u) for u > -1 with the digits of a small u: the rounding of 1 + u is divided out
+// again (w - 1 is exact), a way that holds for any correctly rounded arithmetic.
+template <class R>
+R LnOnePlus(R u) {
+  const R w = R(1) + u;
+  if (w == R(1)) return u;
+  return Ln(w) * (u / (w - R(1)));
+}
+
+// e^x - 1 with the digits of a small x, the same way.
+template <class R>
+R ExpMinusOne(R x) {
+  const R w = Exp(x);
+  if (w == R(1)) return x;
+  const R wm1 = w - R(1);
+  if (wm1 == R(-1)) return R(-1);
+  return wm1 * (x / Ln(w));
+}
+
+// asinh x for x >= 0, as ln(1 + x + x^2 / (1 + sqrt(1 + x^2))): near 0 that is the
+// logarithm of nearly 1, taken so that it keeps the digits of x.
 template <class R>
 R AreaSineOf(R x) {
-  if (x < R(0.5L)) {
-    const R x2 = x * x;
-    R term = x;
-    R sum = x;
-    for (int n = 1; n <= 36; ++n) {
-      term = -term * x2 * R((2 * n - 1) * (2 * n - 1)) / R((2 * n) * (2 * n + 1));
-      sum = sum + term;
-    }
-    return sum;
-  }
   // Beyond about 1e18, 1 + x^2 is x^2 in either real type, and x^2 may leave the range.
   if (x > R(1e18L)) return Ln(R(2) * x);
-  return Ln(x + Sqrt(R(1) + x * x));
+  return LnOnePlus(x + x * x / (R(1) + Sqrt(R(1) + x * x)));
 }
 
 // The distance between two points as 2 asinh(|p - q| / sqrt((1 - |p|^2)(1 - |q|^2))), which
@@ -151,21 +161,15 @@ std::optional<TriangleMeasuresOf<R>> MeasureTriangle(const BasicExtComplex<R> (&
   return m;
 }
 
-// sinh x; near 0 from its series, where (e^x - e^-x) / 2 would lose the digits of x.
+// sinh x, from e^x - 1 so that a small x keeps its digits.
 template <class R>
 R HyperbolicSine(R x) {
-  if (Abs(x) < R(0.5L)) {
-    const R x2 = x * x;
-    R term = x;
-    R sum = x;
-    for (int n = 1; n <= 10; ++n) {
-      term = term * x2 / R((2 * n) * (2 * n + 1));
-      sum = sum + term;
-    }
-    return sum;
+  if (Abs(x) > R(1)) {
+    const R e = Exp(x);
+    return (e - R(1) / e) / R(2);
   }
-  const R e = Exp(x);
-  return (e - R(1) / e) / R(2);
+  const R m = ExpMinusOne(x);
+  return (m + m / (m + R(1))) / R(2);
 }
 
 template <class R>
@@ -185,6 +189,7 @@ template <class R>
 struct ParallelismOf {
   R distance;
   R degrees;  // 2 arctan(e^-d)
+  BasicExtComplex<R> foot;  // of the perpendicular from the point
 };
 
 // The distance from p to the line with ideal ends e1 and e2, along the perpendicular, and
@@ -199,7 +204,7 @@ std::optional<ParallelismOf<R>> MeasureParallelism(BasicExtComplex<R> p, BasicEx
   if (!IsFinite(foot)) return std::nullopt;
   const R d = SideLength(p, foot);
   if (!IsFinite(d)) return std::nullopt;
-  return ParallelismOf<R>{d, DegreesFromRadians(R(2) * ArcTan(Exp(-d)))};
+  return ParallelismOf<R>{d, DegreesFromRadians(R(2) * ArcTan(Exp(-d))), foot};
 }
 
 }  // namespace gyro

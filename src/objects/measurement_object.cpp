@@ -1,5 +1,6 @@
 #include "objects/measurement_object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -52,8 +53,13 @@ MeasurementObject::~MeasurementObject() = default;
 
 void MeasurementObject::Transform(const Transformation&) {}
 
-MeasurementMarks MeasurementObject::Marks() const {
-  return MarksOf(Context().display, GetKind(), Measure(this));
+const MeasurementMarks& MeasurementObject::Marks() const {
+  const ObjectContext& context = Context();
+  if (!context.keepComputedGeometry || marksGeneration_ != context.geometryGeneration) {
+    marks_ = MarksOf(context.display, GetKind(), Measure(this));
+    marksGeneration_ = context.geometryGeneration;
+  }
+  return marks_;
 }
 
 bool MeasurementObject::IsNear() {
@@ -61,7 +67,7 @@ bool MeasurementObject::IsNear() {
   const ExtComplex m = PointerPosition(display);
   const int x = ScreenXOf(display, m);
   const int y = ScreenYOf(display, m);
-  const MeasurementMarks marks = Marks();
+  const MeasurementMarks& marks = Marks();
   for (const MarkLabel& label : marks.labels) {
     if (x >= label.left - kNearPixels && x <= label.right + kNearPixels &&
         y >= label.top - kNearPixels && y <= label.bottom + kNearPixels) {
@@ -78,13 +84,35 @@ bool MeasurementObject::IsNear() {
   return false;
 }
 
+namespace {
+
+// An arc as chords of at most 15 degrees, which at its radius lie within a pixel of it.
+void DrawMarkArc(Graphics& graphics, const MarkArc& arc) {
+  constexpr double kDegree = 3.14159265358979323846 / 180;
+  const int steps = std::max(1, (arc.end - arc.start + 14) / 15);
+  auto corner = [&](int k, int& x, int& y) {
+    const double angle = (arc.start + (arc.end - arc.start) * k / static_cast<double>(steps)) * kDegree;
+    x = arc.x + static_cast<int>(std::lround(arc.radius * std::cos(angle)));
+    y = arc.y - static_cast<int>(std::lround(arc.radius * std::sin(angle)));
+  };
+  int x0 = 0, y0 = 0;
+  corner(0, x0, y0);
+  for (int k = 1; k <= steps; ++k) {
+    int x1 = 0, y1 = 0;
+    corner(k, x1, y1);
+    graphics.Line(x0, y0, x1, y1);
+    x0 = x1;
+    y0 = y1;
+  }
+}
+
+}  // namespace
+
 void MeasurementObject::Draw() {
   BeginDraw();
   Graphics& graphics = Context().display.graphics();
-  const MeasurementMarks marks = Marks();
-  for (const MarkArc& arc : marks.arcs) {
-    graphics.EllipseArc(arc.x, arc.y, arc.start, arc.end, arc.radius, arc.radius);
-  }
+  const MeasurementMarks& marks = Marks();
+  for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc);
   for (const MarkLabel& label : marks.labels) graphics.WriteText(label.left, label.top, label.text);
   EndDraw();
 }

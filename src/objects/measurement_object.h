@@ -20,7 +20,13 @@ class MeasurementObject : public ConstructionObject {
   ~MeasurementObject() override;
   void Draw() override;
 
-  MeasurementMarks Marks() const;
+  // Kept while no stored geometry changes: the erase before a move draws what the drawing
+  // after the last one drew, without measuring again.
+  const MeasurementMarks& Marks() const;
+
+ private:
+  mutable std::uint64_t marksGeneration_ = 0;  // 0: none kept
+  mutable MeasurementMarks marks_;
 };
 
 // The definition each measurement kind has; NoDefinition for the other kinds.

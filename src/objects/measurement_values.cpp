@@ -71,10 +71,8 @@ MeasurementValues MeasureLineAngle(const std::vector<const ConstructionObject*>&
   values.defined = true;
   values.degrees = meeting->degrees;
   values.labelPlace = meeting->where;
-  // The second line's end that makes the smaller angle with the first line's first end.
-  const std::optional<Real> first = VertexAngle(l1.End1, meeting->where, l2.End1);
-  const ExtComplex other = first && *first <= Real(90) ? l2.End1 : l2.End2;
-  AddMark(values, meeting->where, l1.End1, other, meeting->degrees);
+  AddMark(values, meeting->where, l1.End1, meeting->atFirstEnds ? l2.End1 : l2.End2,
+          meeting->degrees);
   return values;
 }
 
@@ -135,8 +133,7 @@ MeasurementValues MeasureParallelismOf(const std::vector<const ConstructionObjec
   values.degrees = m->degrees;
   values.distance = m->distance;
   values.labelPlace = p;
-  const ExtComplex foot = FootOfPerpendicular(p, line.End1, line.End2);
-  if (IsFinite(foot) && !CEqual(foot, p)) AddMark(values, p, foot, line.End1, m->degrees);
+  if (!CEqual(m->foot, p)) AddMark(values, p, m->foot, line.End1, m->degrees);
   return values;
 }
 
