@@ -9,8 +9,13 @@
 namespace gyro {
 namespace {
 
-// How far from the vertex a label's middle stands, along the middle of its arc.
-constexpr int kLabelDistance = 36;
+// A label stands inside its angle, on the middle of the arc, where the angle is wide enough
+// for it to clear both sides (a circle about the label's middle through its corners fits
+// between them); no nearer than just beyond the arc, and, for an angle too narrow to hold it
+// within kFarthestInside, outside on the other side of the vertex.
+constexpr int kNearestInside = kMarkArcRadius + 12;
+constexpr int kFarthestInside = 70;
+constexpr int kOutside = 24;
 
 // An angle's screen direction in whole degrees, [0, 360).
 int DegreesOf(ExtComplex direction) {
@@ -65,11 +70,21 @@ MarkLabel LabelAt(Display& display, int x, int y, const std::string& text) {
   return label;
 }
 
-// Beside the arc, in the middle of the angle.
+// Beside the arc, in the middle of the angle or opposite it.
 MarkLabel LabelBeside(Display& display, const MarkArc& arc, const std::string& text) {
-  const double middle = (arc.start + arc.end) / 2.0 * std::acos(-1.0) / 180.0;
-  const int x = arc.x + static_cast<int>(std::lround(kLabelDistance * std::cos(middle)));
-  const int y = arc.y - static_cast<int>(std::lround(kLabelDistance * std::sin(middle)));
+  const double radian = std::acos(-1.0) / 180.0;
+  double middle = (arc.start + arc.end) / 2.0 * radian;
+  Graphics& graphics = display.graphics();
+  const double half = std::hypot(graphics.TextWidth(text), graphics.TextHeight(text)) / 2;
+  const double halfAngle = std::sin((arc.end - arc.start) / 2.0 * radian);
+  double distance = halfAngle > 0 ? half / halfAngle : kFarthestInside + 1.0;
+  if (distance > kFarthestInside) {
+    middle += std::acos(-1.0);
+    distance = kOutside;
+  }
+  distance = std::max(distance, distance == kOutside ? distance : double(kNearestInside));
+  const int x = arc.x + static_cast<int>(std::lround(distance * std::cos(middle)));
+  const int y = arc.y - static_cast<int>(std::lround(distance * std::sin(middle)));
   return LabelAt(display, x, y, text);
 }
 
