@@ -64,7 +64,7 @@ class SvgFigureWriter {
         Circle(EuclideanCircle(object), colour);
         break;
       default:
-        Measurement(MarksOf(display_, object->GetKind(), Measure(object)), colour);
+        Measurement(MarksOf(object->Context(), object->GetKind(), Measure(object)), colour);
         break;
     }
   }

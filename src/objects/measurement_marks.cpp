@@ -36,10 +36,11 @@ MarkArc ArcOf(Display& display, const MarkedAngle& mark) {
 
 // The label's box with its middle at (x, y), moved towards the disk's centre until all its
 // corners lie inside the rim.
-MarkLabel LabelAt(Display& display, int x, int y, const std::string& text) {
+MarkLabel LabelAt(ObjectContext& context, int x, int y, const std::string& text) {
+  Display& display = context.display;
   Graphics& graphics = display.graphics();
-  const int width = graphics.TextWidth(text);
-  const int height = graphics.TextHeight(text);
+  const int width = context.labelPixels.Width(graphics, text);
+  const int height = context.labelPixels.Height(graphics);
   const double cx = ScreenXOf(display, ComplexZero<Real>());
   const double cy = ScreenYOf(display, ComplexZero<Real>());
   const double rim = ScreenLength(display, Real(1)) - 2;
@@ -67,15 +68,17 @@ MarkLabel LabelAt(Display& display, int x, int y, const std::string& text) {
   label.right = label.left + width;
   label.bottom = label.top + height + height / 2;
   label.text = text;
+  context.labelPixels.Pixels(graphics, label.left, label.top, text, label.pixels);
   return label;
 }
 
 // Beside the arc, in the middle of the angle or opposite it.
-MarkLabel LabelBeside(Display& display, const MarkArc& arc, const std::string& text) {
+MarkLabel LabelBeside(ObjectContext& context, const MarkArc& arc, const std::string& text) {
   const double radian = std::acos(-1.0) / 180.0;
   double middle = (arc.start + arc.end) / 2.0 * radian;
-  Graphics& graphics = display.graphics();
-  const double half = std::hypot(graphics.TextWidth(text), graphics.TextHeight(text)) / 2;
+  Graphics& graphics = context.display.graphics();
+  const double half = std::hypot(context.labelPixels.Width(graphics, text),
+                                 context.labelPixels.Height(graphics)) / 2;
   const double halfAngle = std::sin((arc.end - arc.start) / 2.0 * radian);
   double distance = halfAngle > 0 ? half / halfAngle : kFarthestInside + 1.0;
   if (distance > kFarthestInside) {
@@ -85,39 +88,41 @@ MarkLabel LabelBeside(Display& display, const MarkArc& arc, const std::string& t
   distance = std::max(distance, distance == kOutside ? distance : double(kNearestInside));
   const int x = arc.x + static_cast<int>(std::lround(distance * std::cos(middle)));
   const int y = arc.y - static_cast<int>(std::lround(distance * std::sin(middle)));
-  return LabelAt(display, x, y, text);
+  return LabelAt(context, x, y, text);
 }
 
-MarkLabel LabelOn(Display& display, ExtComplex place, int below, const std::string& text) {
-  return LabelAt(display, ScreenXOf(display, place), ScreenYOf(display, place) + below, text);
+MarkLabel LabelOn(ObjectContext& context, ExtComplex place, int below, const std::string& text) {
+  const Display& display = context.display;
+  return LabelAt(context, ScreenXOf(display, place), ScreenYOf(display, place) + below, text);
 }
 
 }  // namespace
 
 std::string MeasureText(Real value) { return RealToText(value, 0, 3); }
 
-MeasurementMarks MarksOf(Display& display, ObjectKind kind, const MeasurementValues& values) {
+MeasurementMarks MarksOf(ObjectContext& context, ObjectKind kind, const MeasurementValues& values) {
+  Display& display = context.display;
   MeasurementMarks marks;
   if (!values.defined) return marks;
   for (int k = 0; k < values.markCount; ++k) {
     const MarkArc arc = ArcOf(display, values.marks[k]);
     marks.arcs.push_back(arc);
-    marks.labels.push_back(LabelBeside(display, arc, MeasureText(values.marks[k].degrees)));
+    marks.labels.push_back(LabelBeside(context, arc, MeasureText(values.marks[k].degrees)));
   }
   switch (kind) {
     case ObjectKind::Angle:
     case ObjectKind::Parallelism:
       // An ideal vertex, or a point on the line: no arc, the value at the place.
       if (values.markCount == 0) {
-        marks.labels.push_back(LabelOn(display, values.labelPlace, 12, MeasureText(values.degrees)));
+        marks.labels.push_back(LabelOn(context, values.labelPlace, 12, MeasureText(values.degrees)));
       }
       break;
     case ObjectKind::Triangle:
       marks.labels.push_back(
-          LabelOn(display, values.labelPlace, 0, "area " + MeasureText(values.triangle.area)));
+          LabelOn(context, values.labelPlace, 0, "area " + MeasureText(values.triangle.area)));
       break;
     case ObjectKind::CircleSize:
-      marks.labels.push_back(LabelOn(display, values.labelPlace, 12,
+      marks.labels.push_back(LabelOn(context, values.labelPlace, 12,
                                      "C=" + MeasureText(values.circle.circumference) +
                                          " A=" + MeasureText(values.circle.area)));
       break;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
 #include "objects/measurement_values.h"
+#include "objects/object_context.h"
 
 namespace gyro {
 
@@ -19,10 +19,13 @@ struct MarkArc {
   int radius = 0;
 };
 
-// The text is written with its top left corner at (left, top); the box holds what it draws.
+// The text is written with its top left corner at (left, top); the box holds what it draws,
+// and pixels are the pixels writing it sets, kept so that it is drawn and erased by setting
+// them again without laying out its strokes each time.
 struct MarkLabel {
   int left = 0, top = 0, right = 0, bottom = 0;
   std::string text;
+  std::vector<int> pixels;
 };
 
 struct MeasurementMarks {
@@ -32,7 +35,7 @@ struct MeasurementMarks {
 
 inline constexpr int kMarkArcRadius = 20;
 
-MeasurementMarks MarksOf(Display& display, ObjectKind kind, const MeasurementValues& values);
+MeasurementMarks MarksOf(ObjectContext& context, ObjectKind kind, const MeasurementValues& values);
 
 // The value as the panel and the labels write it.
 std::string MeasureText(Real value);

@@ -54,9 +54,9 @@ MeasurementObject::~MeasurementObject() = default;
 void MeasurementObject::Transform(const Transformation&) {}
 
 const MeasurementMarks& MeasurementObject::Marks() const {
-  const ObjectContext& context = Context();
+  ObjectContext& context = Context();
   if (!context.keepComputedGeometry || marksGeneration_ != context.geometryGeneration) {
-    marks_ = MarksOf(context.display, GetKind(), Measure(this));
+    marks_ = MarksOf(context, GetKind(), Measure(this));
     marksGeneration_ = context.geometryGeneration;
   }
   return marks_;
@@ -113,7 +113,7 @@ void MeasurementObject::Draw() {
   Graphics& graphics = Context().display.graphics();
   const MeasurementMarks& marks = Marks();
   for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc);
-  for (const MarkLabel& label : marks.labels) graphics.WriteText(label.left, label.top, label.text);
+  for (const MarkLabel& label : marks.labels) graphics.CopyPixels(label.pixels);
   EndDraw();
 }
 

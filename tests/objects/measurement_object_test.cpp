@@ -132,6 +132,32 @@ TEST_F(MeasurementObjectTest, ErasedExactlyAndDrawnInsideTheDisk) {
   EXPECT_EQ(Screen(), before);
 }
 
+// A label is drawn from the pixels of its characters, learnt once: they are exactly the
+// pixels writing the whole text at its place sets.
+TEST_F(MeasurementObjectTest, LabelsSetThePixelsTheirTextSets) {
+  PointObject* a = Free(0.5, 0.1);
+  PointObject* b = Free(-0.4, 0.6);
+  PointObject* c = Free(-0.1, -0.7);
+  CircleObject* circle = FixedCircle(a, 0.7);
+  std::vector<MarkLabel> labels;
+  for (MeasurementObject* m : {MeasurementOf(ObjectKind::Triangle, {a, b, c}),
+                               MeasurementOf(ObjectKind::CircleSize, {circle})}) {
+    for (const MarkLabel& label : m->Marks().labels) labels.push_back(label);
+  }
+  ASSERT_EQ(labels.size(), 5u);
+  Graphics& graphics = platform.graphics;
+  for (const MarkLabel& label : labels) {
+    graphics.ClearScreen();
+    graphics.SetColour(kLightmagenta);
+    graphics.WriteText(label.left, label.top, label.text);
+    const auto written = Screen();
+    graphics.ClearScreen();
+    graphics.CopyPixels(label.pixels);
+    EXPECT_EQ(Screen(), written) << label.text;
+    EXPECT_GT(MarkedPixels(), 0) << label.text;
+  }
+}
+
 // The pointer on a label or on an arc finds the measurement; elsewhere it does not.
 TEST_F(MeasurementObjectTest, NearItsLabelsAndArcs) {
   PointObject* a = Free(0.5, 0);
