@@ -67,6 +67,11 @@ void BM_DragStepMixedFigureMeasured(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStepMixedFigureMeasured)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// Exactly twenty steps, for counting instructions, which scatter less than times on a shared
+// machine: under valgrind --tool=callgrind with --toggle-collect on SetPosition.
+void BM_TwentyDragStepsMeasured(benchmark::State& state) { BM_DragStepMixedFigureMeasured(state); }
+BENCHMARK(BM_TwentyDragStepsMeasured)->Arg(0)->Arg(100)->Iterations(20);
+
 }  // namespace
 }  // namespace gyro
 
