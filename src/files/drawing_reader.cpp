@@ -164,9 +164,13 @@ DrawingReadCounts ReadDrawing(LineReader& lines, ObjectContext& context, ObjectL
     Block block = reader.Read();
     // A block that the end of the file or a failed read cut short has lost lines.
     const bool complete = !lines.ReadPastEnd() && lines.Error() == 0;
-    // A measurement is only what its own definition makes of its parents.
-    const bool fits = !block.kind || !IsMeasurement(*block.kind) ||
-                      block.definition == MeasurementDefinition(*block.kind);
+    // A measurement is only what its own definition makes of its parents, and the figure's
+    // kinds take none of the measurements' definitions.
+    const bool fits =
+        !block.kind || !block.definition ||
+        (IsMeasurement(*block.kind)
+             ? block.definition == MeasurementDefinition(*block.kind)
+             : static_cast<std::size_t>(*block.definition) < DefinitionNames.size());
     if (!block.kind || !block.definition || !block.parentsFound || !complete || !fits) {
       ListClear(block.parents);
       ++counts.skipped;

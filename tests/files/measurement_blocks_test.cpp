@@ -118,16 +118,18 @@ TEST_F(MeasurementBlocksTest, AFileWithoutMeasurementsIsWrittenAsBefore) {
   BuildEveryKindAndDefinition();
   const std::string without = Text();
   EXPECT_EQ(without.find("Lightmagenta"), std::string::npos);
-  // A measurement's block with another kind's definition, or a missing parent, builds nothing.
+  // A measurement's block with another kind's definition, a missing parent, or a line with a
+  // measurement's definition builds nothing.
   DeleteAllObjects(shell->objectList);
   const DrawingReadCounts counts =
       Read(kTypedHeader + TypedBlock("Point", "A", "Coordinate", {}, {"0.300", "10.000"}) +
            TypedBlock("Point", "B", "Coordinate", {}, {"0.500", "100.000"}) +
            TypedBlock("Angle", "X", "TwoLines", {"A", "B"}, {}) +
            TypedBlock("Triangle", "Y", "ThreeVertices", {"A", "B", "Z"}, {}) +
+           TypedBlock("Line", "W", "PointAndLine", {"A", "B"}, {}) +
            TypedBlock("Point", "C", "Coordinate", {}, {"0.500", "200.000"}));
   EXPECT_EQ(counts.built, 3);
-  EXPECT_EQ(counts.skipped, 2);
+  EXPECT_EQ(counts.skipped, 3);
 }
 
 }  // namespace
