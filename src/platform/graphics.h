@@ -97,8 +97,9 @@ class Graphics {
   void WriteText(int x, int y, const std::string& text);  // bytes of code page 437
   int TextWidth(const std::string& text) const;   // bytes without a glyph count 0
   int TextHeight(const std::string& text) const;  // the cell's height, whatever the text
-  // The pixels (y * width + x) that WriteText(x, y, text) sets now, for text written at one
-  // place again and again; CopyPixels sets them as WriteText would, in the current colour.
+  // The pixels (y * width + x) that WriteText(x, y, text) sets now, for a caller that writes
+  // the same texts often; CopyPixels sets such pixels as WriteText would, in the current
+  // colour.
   void TextPixels(int x, int y, const std::string& text, std::vector<int>& out);
   void CopyPixels(const std::vector<int>& pixels);
 
