@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything Gyrograph needs on a Debian machine, builds it, and then either runs
-# the program (./setup.sh run) or every test (./setup.sh test).
+# the program (./setup.sh run) or every test (./setup.sh test), or searches the drawing
+# reader for new faults for SECONDS per real type (./setup.sh fuzz [SECONDS]).
 #
 # The test mode is a list of steps; each writes its output to logs/STEP.log, prints one line
 # (and what went wrong, when it fails), and appears in the summary at the end.
@@ -9,8 +10,8 @@ cd "$(dirname "$0")"
 
 mode=${1:-run}
 case "$mode" in
-  run | test | build) ;;
-  *) echo "usage: $0 [run|test|build]" >&2; exit 2 ;;
+  run | test | build | fuzz) ;;
+  *) echo "usage: $0 [run|test|build|fuzz [SECONDS]]" >&2; exit 2 ;;
 esac
 
 packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev
@@ -78,14 +79,19 @@ tests() {
   return $status
 }
 
-# The drawing-file reader under libFuzzer (clang, with both sanitizers), for about 60 s.
-fuzz_drawing_reader() {
+# The drawing-file reader's fuzz targets (clang, with both sanitizers).
+build_fuzz_targets() {
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER=clang++ \
     -DGYRO_FUZZ=ON -DGYRO_WINDOW=OFF -DGYRO_BENCHMARKS=OFF \
     "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" &&
     cmake --build build-fuzz --parallel "$jobs" \
-      --target drawing_reader_fuzz_r6 drawing_reader_fuzz_x87 &&
-    bash fuzz/run_fuzz.sh build-fuzz 60
+      --target drawing_reader_fuzz_r6 drawing_reader_fuzz_x87
+}
+
+# Every seed drawing and every input that once showed a fault, through the fuzz targets:
+# the same inputs, so the same verdict, on every run. The search is ./setup.sh fuzz.
+fuzz_drawing_reader() {
+  build_fuzz_targets && bash fuzz/replay_inputs.sh build-fuzz
 }
 
 case "$mode" in
@@ -101,6 +107,17 @@ case "$mode" in
     exec build/src/app/gyrograph ;;
   build)
     build build ;;
+  fuzz)
+    # Half the jobs search each real type; what is found goes to fuzz/regressions/.
+    mkdir -p "$logs"
+    echo "Building the fuzz targets into build-fuzz/ (output in $logs/build-fuzz.log) ..."
+    if ! build_fuzz_targets >"$logs/build-fuzz.log" 2>&1; then
+      grep -vE '^\[ *[0-9]+%\] ' "$logs/build-fuzz.log" | tail -n 40
+      exit 1
+    fi
+    workers=$((jobs / 2 > 0 ? jobs / 2 : 1))
+    echo "Searching for ${2:-600} s per real type with $workers workers each ..."
+    exec bash fuzz/search_faults.sh build-fuzz "${2:-600}" "$workers" ;;
   test)
     rm -rf "$logs" && mkdir -p "$logs"
     echo "Building and testing; this takes a few minutes the first time (see README)."

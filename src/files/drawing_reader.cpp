@@ -82,7 +82,16 @@ class BlockReader {
 
  private:
   std::string Value() { return ValueFrom(lines_.ReadLine(), kLabelWidth); }
-  Real Number() { return TextToReal(Value()); }
+  // A number cut short after its point, as a file that ends early leaves it, is read as the
+  // number it is: "2." is 2.
+  Real Number() {
+    std::string value = Value();
+    if (value.size() > 1 && value.back() == '.' && value[value.size() - 2] >= '0' &&
+        value[value.size() - 2] <= '9') {
+      value.pop_back();
+    }
+    return TextToReal(value);
+  }
   ConstructionObject* Parent() {
     const ParentReference reference = ParentFromLine(lines_.ReadLine());
     if (reference.place == 0) return FindObjectByName(index_, reference.name);

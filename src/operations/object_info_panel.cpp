@@ -78,6 +78,9 @@ void UpdateDistance(Shell& shell, const ConstructionObject* point) {
     SetLine(shell, kDistanceLine,
             "Distance between " + before->GetName() + " and " + point->GetName() + ": " +
                 Number(DistanceBetween(point, before)));
+  } else if (before != nullptr) {
+    // The line would still name the point with the value it had when it was there.
+    SetLine(shell, kDistanceLine, "No Distance");
   }
   shell.rememberedPoint = point;
 }
