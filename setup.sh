@@ -29,9 +29,11 @@ update_lists() {
 }
 
 # The version of clang that the release's `clang` stands for (14 in Debian 12, 19 in 13),
-# from the installed package or, before that, from apt's lists.
+# from the installed package or, before that, from apt's lists (none before apt-get update on
+# a fresh machine: then nothing).
 clang_version() {
-  apt-cache depends clang 2>/dev/null | sed -nE 's/^ *Depends: clang-([0-9]+)$/\1/p' | head -n 1
+  apt-cache depends clang 2>/dev/null | sed -nE 's/^ *Depends: clang-([0-9]+)$/\1/p' | head -n 1 ||
+    true
 }
 
 # Running needs only the compiler, the libraries and the fonts; the tests need the rest.
