@@ -123,27 +123,50 @@ echo "$handlers" | grep -qx $'\tgyrograph-x87.desktop' ||
 # and names the prefix.
 DESTDIR=$work/stage cmake_install "$work/stage.log" --prefix /opt/gyrograph
 check_entries "$work/stage/opt/gyrograph" /opt/gyrograph
-[ "$(ls "$work/stage")" = opt ] || fail "a staged install wrote beside its prefix: $(ls "$work/stage")"
+[ "$(ls "$work/stage")" = opt ] ||
+  fail "a staged install wrote beside its prefix: $(ls "$work/stage")"
 
 # A mimeapps.list already in the prefix (in ~/.local, the user's) keeps all it says, and its
-# own default for drawings when it has one.
-# mimeapps_case NAME BEFORE AFTER: installed into a prefix whose list says BEFORE, it says AFTER.
-mimeapps_case() {
-  local list=$work/$1/share/applications/mimeapps.list
+# own default for drawings when it has one. NAME.before is the list before the install into
+# the prefix NAME, NAME.after the list after it.
+cat >"$work/other-defaults.before" <<'EOF'
+[Added Associations]
+text/plain=vim.desktop;
+[Default Applications]
+text/plain=vim.desktop;
+[Removed Associations]
+image/png=gimp.desktop;
+EOF
+cat >"$work/other-defaults.after" <<'EOF'
+[Added Associations]
+text/plain=vim.desktop;
+[Default Applications]
+application/x-gyrograph=gyrograph.desktop;
+text/plain=vim.desktop;
+[Removed Associations]
+image/png=gimp.desktop;
+EOF
+cat >"$work/own-default.before" <<'EOF'
+[Default Applications]
+text/plain=vim.desktop;
+application/x-gyrograph=gyrograph-x87.desktop;
+EOF
+cp "$work/own-default.before" "$work/own-default.after"
+printf '[Added Associations]\ntext/plain=vim.desktop;' >"$work/no-defaults-no-newline.before"
+cat >"$work/no-defaults-no-newline.after" <<'EOF'
+[Added Associations]
+text/plain=vim.desktop;
+
+[Default Applications]
+application/x-gyrograph=gyrograph.desktop;
+EOF
+for name in other-defaults own-default no-defaults-no-newline; do
+  list=$work/$name/share/applications/mimeapps.list
   mkdir -p "$(dirname "$list")"
-  printf '%s' "$2" >"$list"
-  cmake_install "$work/$1.log" --prefix "$work/$1"
-  [ "$(cat "$list"; echo .)" = "$3." ] || fail "$1: mimeapps.list became: $(cat "$list")"
-}
-mimeapps_case other-defaults \
-  $'[Added Associations]\ntext/plain=vim.desktop;\n[Default Applications]\ntext/plain=vim.desktop;\n[Removed Associations]\nimage/png=gimp.desktop;\n' \
-  $'[Added Associations]\ntext/plain=vim.desktop;\n[Default Applications]\napplication/x-gyrograph=gyrograph.desktop;\ntext/plain=vim.desktop;\n[Removed Associations]\nimage/png=gimp.desktop;\n'
-mimeapps_case own-default \
-  $'[Default Applications]\ntext/plain=vim.desktop;\napplication/x-gyrograph=gyrograph-x87.desktop;\n' \
-  $'[Default Applications]\ntext/plain=vim.desktop;\napplication/x-gyrograph=gyrograph-x87.desktop;\n'
-mimeapps_case no-defaults-no-newline \
-  $'[Added Associations]\ntext/plain=vim.desktop;' \
-  $'[Added Associations]\ntext/plain=vim.desktop;\n\n[Default Applications]\napplication/x-gyrograph=gyrograph.desktop;\n'
+  cp "$work/$name.before" "$list"
+  cmake_install "$work/$name.log" --prefix "$work/$name"
+  cmp -s "$list" "$work/$name.after" || fail "$name: mimeapps.list became: $(cat "$list")"
+done
 [ "$(gio_mime "$work/own-default" | head -n 1 | sed 's/.*: //')" = gyrograph-x87.desktop ] ||
   fail "the user's own default for drawings was not kept: $(gio_mime "$work/own-default")"
 

@@ -74,7 +74,8 @@ for release in 12:14 13:19; do
   STUB_CLANG=${release#*:} STUB_INSTALL=stop setup "debian-${release%:*}" test
   list=$(installed "debian-${release%:*}")
   for p in cmake libsdl2-dev libgtest-dev xvfb clang "libclang-rt-${release#*:}-dev"; do
-    echo "$list" | grep -qx -- "$p" || fail "Debian ${release%:*}: $p is not installed: $(echo $list)"
+    echo "$list" | grep -qx -- "$p" ||
+      fail "Debian ${release%:*}: $p is not installed: $(echo $list)"
   done
   [ "$(echo "$list" | grep -c '^libclang-rt-')" -eq 1 ] ||
     fail "Debian ${release%:*}: not one fuzzer runtime: $(echo $list)"
@@ -84,8 +85,8 @@ done
 STUB_CLANG=19 STUB_LISTS=absent STUB_INSTALL=stop setup fresh-lists test
 installed fresh-lists | grep -qx libclang-rt-19-dev ||
   fail "with no lists yet: $(cat "$work/fresh-lists.out")"
-[ "$(grep -c '^apt-get update' "$work/fresh-lists.calls")" -eq 1 ] ||
-  fail "with no lists yet, apt-get update ran $(grep -c '^apt-get update' "$work/fresh-lists.calls") times"
+updates=$(grep -c '^apt-get update' "$work/fresh-lists.calls")
+[ "$updates" -eq 1 ] || fail "with no lists yet, apt-get update ran $updates times"
 STUB_CLANG= STUB_INSTALL=stop setup no-clang test
 [ "$status" -ne 0 ] && ! grep -q '^apt-get install' "$work/no-clang.calls" ||
   fail "with no clang in the lists, setup.sh went on: $(cat "$work/no-clang.out")"
@@ -106,13 +107,15 @@ everything="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev"
 # the program's exit code is the script's.
 STUB_INSTALLED=$everything setup run run --no-title "MY FIGURE.GYR" ''
 [ "$status" -eq 3 ] || fail "run: exit $status, the program's was 3: $(cat "$work/run.out")"
-[ "$(grep '^argument: ' "$work/run.out")" = $'argument: --no-title\nargument: MY FIGURE.GYR\nargument: ' ] ||
+passed=$(grep '^argument: ' "$work/run.out")
+[ "$passed" = $'argument: --no-title\nargument: MY FIGURE.GYR\nargument: ' ] ||
   fail "run did not pass its arguments on: $(cat "$work/run.out")"
 grep -q '^Building' "$work/run.out" || fail "run says nothing while it builds"
 ! grep -qE '^(apt-get|sudo)' "$work/run.calls" || fail "run asked apt with all installed"
 grep -q '^cmake -S .* -DGYRO_TESTS=OFF' "$work/run.calls" || fail "run configures the tests"
-[ "$(grep '^cmake --build' "$work/run.calls")" = "cmake --build build --parallel $(nproc) --target gyrograph" ] ||
-  fail "run builds more than the program: $(grep '^cmake --build' "$work/run.calls")"
+built=$(grep '^cmake --build' "$work/run.calls")
+[ "$built" = "cmake --build build --parallel $(nproc) --target gyrograph" ] ||
+  fail "run builds more than the program: $built"
 STUB_INSTALLED=$everything STUB_BUILD=fail setup run-broken run
 [ "$status" -eq 1 ] && grep -q 'the compiler stopped' "$work/run-broken.out" &&
   ! grep -q '^argument' "$work/run-broken.out" ||
