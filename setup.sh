@@ -146,9 +146,11 @@ case "$mode" in
     mkdir -p "$logs"
     started=$SECONDS
     echo "Building the program into build/ (output in $logs/build.log) ..."
-    # Only the program, without the tests: they come with ./setup.sh test.
-    if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DGYRO_TESTS=OFF \
-             -DGYRO_BENCHMARKS=OFF &&
+    # Only the program. A first build leaves the tests out (./setup.sh test adds them); one
+    # that has them keeps them, so that ctest in build/ still finds them.
+    options=()
+    [ -f build/CMakeCache.txt ] || options=(-DGYRO_TESTS=OFF -DGYRO_BENCHMARKS=OFF)
+    if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" "${options[@]}" &&
            cmake --build build --parallel "$jobs" --target gyrograph; } 2>&1 |
          show_progress "$logs/build.log"; then
       grep -vE '^\[ *[0-9]+%\] ' "$logs/build.log" | tail -n 40

@@ -53,12 +53,16 @@ EOF
 chmod +x "$stubs"/*
 
 # setup NAME MODE-AND-ARGUMENTS...: setup.sh in a fresh copy of the tree (it builds beside
-# itself); its output in NAME.out, its exit code in $status, the stubs' calls in NAME.calls.
+# itself), with a configured build/ when BUILT_BEFORE is set; its output in NAME.out, its
+# exit code in $status, the stubs' calls in NAME.calls.
 setup() {
   local name=$1
   shift
   rm -rf "$work/tree" && mkdir "$work/tree"
   cp "$source_dir/setup.sh" "$work/tree/"
+  if [ -n "${BUILT_BEFORE:-}" ]; then
+    mkdir "$work/tree/build" && echo "GYRO_TESTS:BOOL=ON" >"$work/tree/build/CMakeCache.txt"
+  fi
   : >"$work/$name.calls"
   STUB_CALLS=$work/$name.calls PATH=$stubs:$PATH "$work/tree/setup.sh" "$@" \
     >"$work/$name.out" 2>&1 </dev/null
@@ -116,6 +120,9 @@ grep -q '^cmake -S .* -DGYRO_TESTS=OFF' "$work/run.calls" || fail "run configure
 built=$(grep '^cmake --build' "$work/run.calls")
 [ "$built" = "cmake --build build --parallel $(nproc) --target gyrograph" ] ||
   fail "run builds more than the program: $built"
+STUB_INSTALLED=$everything BUILT_BEFORE=yes setup run-after-test run
+! grep -q -- '-DGYRO_TESTS=OFF' "$work/run-after-test.calls" ||
+  fail "run took the tests out of a build that has them"
 STUB_INSTALLED=$everything STUB_BUILD=fail setup run-broken run
 [ "$status" -eq 1 ] && grep -q 'the compiler stopped' "$work/run-broken.out" &&
   ! grep -q '^argument' "$work/run-broken.out" ||
