@@ -105,10 +105,10 @@ done
 for p in "${test_only[@]}"; do
   ! echo "$list" | grep -qx -- "$p" || fail "run installs $p, which only the tests need"
 done
-everything="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev"
 
 # run builds only the program, without the tests, says so, and passes its arguments on;
 # the program's exit code is the script's.
+everything="cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev"
 STUB_INSTALLED=$everything setup run run --no-title "MY FIGURE.GYR" ''
 [ "$status" -eq 3 ] || fail "run: exit $status, the program's was 3: $(cat "$work/run.out")"
 passed=$(grep '^argument: ' "$work/run.out")
