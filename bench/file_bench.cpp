@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -121,6 +122,22 @@ void BM_LoadDrawing(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// A save first looks through its folder for what killed saves left: a drawing of 100
+// objects saved into a folder that holds N other files.
+void BM_SaveDrawingAmongOtherFiles(benchmark::State& state) {
+  Session session;
+  session.Build(100);
+  for (int i = 0; i < state.range(0); ++i) {
+    std::ofstream((session.folder / ("OTHER" + std::to_string(i) + ".GYR")).string()) << "x";
+  }
+  const std::string file = (session.folder / "BENCH.GYR").string();
+  for (auto _ : state) {
+    if (!SaveDrawing(session.shell, file).written) state.SkipWithError("not saved");
+  }
+}
+
+BENCHMARK(BM_SaveDrawingAmongOtherFiles)->RangeMultiplier(10)->Range(10, 10000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDrawing)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDrawing)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN)

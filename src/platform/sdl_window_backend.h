@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/stop_signals.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+struct _XDisplay;  // Xlib's Display
 
 namespace gyro {
 
@@ -33,7 +35,9 @@ class SdlWindowBackend final : public Backend {
   bool OpenScreen(std::string& reason) override;
   void CloseScreen() override;
   bool MouseAttached() const override { return true; }
-  // Throws ProgramStop{0, true} once the window has been closed.
+  // Throws ProgramStop{0, true} once the window has been closed, ProgramStop{128 + N, true}
+  // once signal N of StopSignals has arrived, and ProgramStop{1, true} once the display's
+  // connection is lost; nothing of the display is touched after that.
   void Poll() override;
   PointerSample Pointer() const override;
   void WarpPointer(int x, int y) override;
@@ -62,6 +66,11 @@ class SdlWindowBackend final : public Backend {
   // Output pixels per window coordinate (they differ on high-density displays).
   void OutputScale(double& scaleX, double& scaleY) const;
   void StopIfClosed() const;
+  void TakeStopSignals();
+  // Xlib's last word on a lost connection: returning, it leaves the connection dead and
+  // every later call on it harmless, where by default it would end the process.
+  static void DisplayLost(::_XDisplay* display, void* backend);
+  void WatchDisplayConnection();
 
   const Framebuffer* screen_ = nullptr;
   KeyboardBuffer* keys_ = nullptr;
@@ -73,6 +82,9 @@ class SdlWindowBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   std::vector<std::uint32_t> frame_;  // the image presented, pointer included
   bool closed_ = false;
+  int stopCode_ = 0;  // the exit code once closed_
+  bool displayLost_ = false;
+  StopSignals stopSignals_;
 
   PointerSample pointer_;
   bool pointerShown_ = false;
