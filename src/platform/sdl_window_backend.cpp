@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/process.h"
+#include "platform/scaled_copy.h"
 
 namespace gyro {
 namespace {
@@ -27,12 +28,9 @@ constexpr auto kIdleSlice = 100us;
 constexpr auto kShortestNap = 1ms;
 constexpr auto kLongestNap = 100ms;
 
-// The palette as the texture takes it, opaque.
-constexpr std::array<std::uint32_t, 16> kArgb = [] {
-  std::array<std::uint32_t, 16> argb{};
-  for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kPaletteRgb[i];
-  return argb;
-}();
+// The pointer's colours among the palette's.
+constexpr std::uint8_t kBlackIndex = 0;
+constexpr std::uint8_t kWhiteIndex = 15;
 
 // Room for a window twice the screen's size, with its title bar.
 constexpr int kDoubleWidth = 2 * kScreenWidth;
@@ -169,20 +167,13 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
   }
   window_ = SDL_CreateWindow("Gyrograph", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-  if (window_ != nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-  }
-  if (texture_ == nullptr) {
+  // The window's own pixels, written by the backend itself: a present then costs only what
+  // changed, scaled, converted and sent to the display.
+  if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     reason = SDL_GetError();
     CloseScreen();
     return false;
   }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -210,13 +201,9 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
 }
 
 void SdlWindowBackend::CloseScreen() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
 }
 
@@ -385,17 +372,21 @@ void SdlWindowBackend::HandleText(const char* utf8) {
   }
 }
 
+void SdlWindowBackend::OutputSize(int& width, int& height) const {
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
+}
+
 void SdlWindowBackend::OutputScale(double& scaleX, double& scaleY) const {
   int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  OutputSize(outputWidth, outputHeight);
   scaleX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
   scaleY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
 }
 
 SdlWindowBackend::Placement SdlWindowBackend::ImagePlacement() const {
   int outputWidth = kScreenWidth, outputHeight = kScreenHeight;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  OutputSize(outputWidth, outputHeight);
   double scale = std::min(static_cast<double>(outputWidth) / kScreenWidth,
                           static_cast<double>(outputHeight) / kScreenHeight);
   Placement placement;
@@ -464,8 +455,12 @@ bool SdlWindowBackend::FrameDiffers() {
 void SdlWindowBackend::Present() {
   const Framebuffer::Pixels& pixels = screen_->pixels();
   const PointerOverlay pointer = CurrentPointer();
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  // The window's pixels are lost when it was exposed or resized: then everything is copied.
+  const bool whole = !framePresented_ || frameDirty_ || surface == nullptr ||
+                     surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
   // The rows and columns that changed since the last present, the pointer's old and new
-  // place included; everything when the window has to be drawn afresh.
+  // place included.
   int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
   auto include = [&](int x0, int y0, int x1, int y1) {
     left = std::min(left, x0);
@@ -473,7 +468,7 @@ void SdlWindowBackend::Present() {
     right = std::max(right, x1);
     bottom = std::max(bottom, y1);
   };
-  if (!framePresented_) {
+  if (whole) {
     include(0, 0, kScreenWidth - 1, kScreenHeight - 1);
   } else {
     for (int y = 0; y < kScreenHeight; ++y) {
@@ -497,28 +492,48 @@ void SdlWindowBackend::Present() {
   comparedVersion_ = screen_->version();
   pixelsDiffer_ = false;
   presentedPointer_ = pointer;
-  if (right >= left) {
-    for (int y = top; y <= bottom; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth;
-      std::memcpy(presented_.data() + row + left, pixels.data() + row + left,
-                  static_cast<std::size_t>(right - left + 1));
-      for (int x = left; x <= right; ++x) frame_[row + x] = kArgb[pixels[row + x] & 15];
-    }
-    if (pointer.drawn) DrawPointer(pointer, left, top, right, bottom);
-    const SDL_Rect changed{left, top, right - left + 1, bottom - top + 1};
-    SDL_UpdateTexture(texture_, &changed,
-                      frame_.data() + static_cast<std::size_t>(top) * kScreenWidth + left,
-                      kScreenWidth * 4);
+  if (right < left) return;
+  for (int y = top; y <= bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth + left;
+    const std::size_t count = static_cast<std::size_t>(right - left + 1);
+    std::memcpy(presented_.data() + row, pixels.data() + row, count);
+    std::memcpy(frame_.data() + row, pixels.data() + row, count);
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  Placement image = ImagePlacement();
-  SDL_Rect target{image.x, image.y, image.width, image.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  if (pointer.drawn) DrawPointer(pointer, left, top, right, bottom);
+  if (surface == nullptr) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  WindowPixels window;
+  window.pixels = static_cast<std::uint8_t*>(surface->pixels);
+  window.pitch = surface->pitch;
+  window.bytesPerPixel = surface->format->BytesPerPixel;
+  window.width = surface->w;
+  window.height = surface->h;
+  for (std::size_t i = 0; i < kPaletteRgb.size(); ++i) {
+    const std::uint32_t rgb = kPaletteRgb[i];
+    window.colours[i] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
+                                   rgb & 0xFF);
+  }
+  const Placement image = ImagePlacement();
+  const PixelRectangle placed{image.x, image.y, image.width, image.height};
+  if (whole) {
+    SDL_FillRect(surface, nullptr, window.colours[0]);  // the letterbox, black
+    CopyScaled(frame_.data(), 0, 0, kScreenWidth - 1, kScreenHeight - 1, placed, window);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    return;
+  }
+  const PixelRectangle written =
+      CopyScaled(frame_.data(), left, top, right, bottom, placed, window);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (written.width > 0 && written.height > 0) {
+    const SDL_Rect rectangle{written.x, written.y, written.width, written.height};
+    SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
+  }
 }
 
-// The pointer over the converted pixels, as far as it lies in the rectangle converted.
+// The pointer over the screen's pixels, as far as it lies in the rectangle converted.
 void SdlWindowBackend::DrawPointer(const PointerOverlay& pointer, int left, int top, int right,
                                    int bottom) {
   for (int row = 0; row < kArrowHeight; ++row) {
@@ -529,7 +544,7 @@ void SdlWindowBackend::DrawPointer(const PointerOverlay& pointer, int left, int 
       const char dot = kArrow[row][column];
       if (dot == ' ' || x < left || x > right) continue;
       frame_[static_cast<std::size_t>(y) * kScreenWidth + x] =
-          dot == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
+          dot == 'X' ? kBlackIndex : kWhiteIndex;
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The window backend: SDL2 presents the framebuffer in a window titled "Gyrograph", scaled
-// with sharp pixels and letterboxed, draws the pointer over it, and turns SDL's mouse, key
+// with sharp pixels and letterboxed (into the window's own pixels), draws the pointer over it, and turns SDL's mouse, key
 // and text events into the pointer state and the keystroke codes of the keyboard buffer.
 //
 // The program busy-polls, so everything happens inside the input queries: events are
@@ -18,8 +18,6 @@
 #include "platform/button_latch.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace gyro {
@@ -73,6 +71,7 @@ class SdlWindowBackend final : public Backend {
   void Present();
   void DrawPointer(const PointerOverlay& pointer, int left, int top, int right, int bottom);
   Placement ImagePlacement() const;
+  void OutputSize(int& width, int& height) const;  // the window's size in pixels
   // Output pixels per window coordinate (they differ on high-density displays).
   void OutputScale(double& scaleX, double& scaleY) const;
   void StopIfClosed() const;
@@ -83,9 +82,8 @@ class SdlWindowBackend final : public Backend {
   bool sdlUsed_ = false;       // SDL_Quit is owed at the end
   bool videoStarted_ = false;  // the video subsystem is up
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> frame_;  // the image presented, pointer included
+  std::vector<std::uint8_t> frame_;  // the image presented, pointer included
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;  // the window's pixels, as last written
   std::vector<std::uint8_t> presented_;  // the screen's pixels as presented
   PointerOverlay presentedPointer_;
   bool closed_ = false;
