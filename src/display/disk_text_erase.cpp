@@ -16,52 +16,79 @@ constexpr int kMargin = 2;
 
 }  // namespace
 
+// The disk's rows for the world window as it is, worked out again only when it moved.
+const DiskRows& RowsOfDisk(Display& display) {
+  DiskRows& rows = display.diskRows;
+  const WorldWindow& window = display.window;
+  if (rows.known && rows.window.xmin == window.xmin && rows.window.xmax == window.xmax &&
+      rows.window.ymin == window.ymin && rows.window.ymax == window.ymax) {
+    return rows;
+  }
+  const ExtComplex origin = ComplexZero<Real>();
+  const int cx = ScreenXOf(display, origin), cy = ScreenYOf(display, origin);
+  const int radius = ScreenLength(display, Real(1));
+  rows.known = true;
+  rows.window = window;
+  rows.centreX = cx;
+  rows.centreY = cy;
+  rows.radius = radius;
+  rows.left.assign(kScreenHeight, kScreenWidth);
+  rows.right.assign(kScreenHeight, -1);
+  RasterCircle(cx, cy, radius, [&rows](int pixel) {
+    const int y = pixel / kScreenWidth, x = pixel % kScreenWidth;
+    rows.left[y] = static_cast<std::int16_t>(std::min<int>(rows.left[y], x));
+    rows.right[y] = static_cast<std::int16_t>(std::max<int>(rows.right[y], x));
+  });
+  return rows;
+}
+
 void EraseInDisk(Display& display, int left, int top, int right, int bottom,
                  const std::function<void()>& erase) {
-  Graphics& graphics = display.graphics();
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, kScreenWidth - 1);
   bottom = std::min(bottom, kScreenHeight - 1);
-  // The disk as DrawDisk draws it: its outline circle and everything between.
-  const ExtComplex origin = ComplexZero<Real>();
-  const int cx = ScreenXOf(display, origin), cy = ScreenYOf(display, origin);
-  const int radius = ScreenLength(display, Real(1));
-  auto distanceSquared = [&](int px, int py) {
-    const long dx = px - cx, dy = py - cy;
-    return dx * dx + dy * dy;
+  // The parts of the box's rows outside the disk: left of it, right of it, or the whole row.
+  struct Part {
+    int row, from, to;
   };
-  const long within = static_cast<long>(radius - 1) * (radius - 1);
-  if (left > right || top > bottom ||
-      (distanceSquared(left, top) < within && distanceSquared(right, top) < within &&
-       distanceSquared(left, bottom) < within && distanceSquared(right, bottom) < within)) {
+  std::vector<Part> outside;
+  const DiskRows& disk = RowsOfDisk(display);
+  // Most boxes lie well inside the disk: all four corners nearer its centre than its outline.
+  auto inside = [&disk](int x, int y) {
+    const long dx = x - disk.centreX, dy = y - disk.centreY, r = disk.radius - 1;
+    return dx * dx + dy * dy < r * r;
+  };
+  if (left <= right && top <= bottom &&
+      !(inside(left, top) && inside(right, top) && inside(left, bottom) && inside(right, bottom))) {
+    for (int row = top; row <= bottom; ++row) {
+      const int diskLeft = disk.left[row], diskRight = disk.right[row];
+      if (diskLeft > diskRight) {
+        outside.push_back({row, left, right});
+        continue;
+      }
+      if (left < diskLeft) outside.push_back({row, left, std::min(right, diskLeft - 1)});
+      if (right > diskRight) outside.push_back({row, std::max(left, diskRight + 1), right});
+    }
+  }
+  if (outside.empty()) {
     erase();
     return;
   }
-  const int width = right - left + 1;
-  const int height = bottom - top + 1;
-  std::vector<std::uint8_t> before(static_cast<std::size_t>(width) * height);
-  for (int row = top; row <= bottom; ++row) {
-    for (int column = left; column <= right; ++column) {
-      before[static_cast<std::size_t>(row - top) * width + (column - left)] =
-          static_cast<std::uint8_t>(graphics.GetPixel(column, row));
-    }
+  Graphics& graphics = display.graphics();
+  const Framebuffer::Pixels& pixels = graphics.screen().pixels();
+  std::vector<std::uint8_t> before;
+  for (const Part& part : outside) {
+    const std::size_t row = static_cast<std::size_t>(part.row) * kScreenWidth;
+    before.insert(before.end(), pixels.begin() + row + part.from,
+                  pixels.begin() + row + part.to + 1);
   }
   erase();
-  // The disk's span on each row of the box: from its outline's leftmost to its rightmost pixel.
-  std::vector<int> spanLeft(static_cast<std::size_t>(height), kScreenWidth);
-  std::vector<int> spanRight(static_cast<std::size_t>(height), -1);
-  RasterCircle(cx, cy, radius, [&](int pixel) {
-    const int py = pixel / kScreenWidth, px = pixel % kScreenWidth;
-    if (py < top || py > bottom) return;
-    spanLeft[py - top] = std::min(spanLeft[py - top], px);
-    spanRight[py - top] = std::max(spanRight[py - top], px);
-  });
-  for (int row = top; row <= bottom; ++row) {
-    for (int column = left; column <= right; ++column) {
-      if (column >= spanLeft[row - top] && column <= spanRight[row - top]) continue;
-      const int was = before[static_cast<std::size_t>(row - top) * width + (column - left)];
-      if (graphics.GetPixel(column, row) != was) graphics.PutPixel(column, row, kBlue);
+  std::size_t at = 0;
+  for (const Part& part : outside) {
+    const std::size_t row = static_cast<std::size_t>(part.row) * kScreenWidth;
+    for (int column = part.from; column <= part.to; ++column, ++at) {
+      if (pixels[row + column] != before[at]) graphics.PutPixel(column, part.row, kBlue);
     }
   }
 }
