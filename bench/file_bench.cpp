@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -183,6 +184,22 @@ void BM_ExportMidpointChain(benchmark::State& state) {
   ExportSaved(state, file, state.range(1) != 0 ? PictureFormat::Svg : PictureFormat::Png);
 }
 
+// A save first looks through its folder for what killed saves left: a drawing of 100
+// objects saved into a folder that holds N other files.
+void BM_SaveDrawingAmongOtherFiles(benchmark::State& state) {
+  Session session;
+  session.Build(100);
+  for (int i = 0; i < state.range(0); ++i) {
+    std::ofstream((session.folder / ("OTHER" + std::to_string(i) + ".GYR")).string()) << "x";
+  }
+  const std::string file = (session.folder / "BENCH.GYR").string();
+  for (auto _ : state) {
+    if (!SaveDrawing(session.shell, file).written) state.SkipWithError("not saved");
+  }
+}
+
+BENCHMARK(BM_SaveDrawingAmongOtherFiles)->RangeMultiplier(10)->Range(10, 10000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDrawing)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDrawing)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN)

@@ -1,6 +1,8 @@
 // The window programs gyrograph and gyrograph-x87, with the command line of
 // app/command_line.h.
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "app/command_line_entry.h"
 #include "app/gyrograph_program.h"
@@ -16,7 +18,10 @@ int RunInWindow(const ProgramOptions& fromCommandLine) {
   SdlWindowBackend backend;
   Platform platform(backend);
   ProgramOptions options = fromCommandLine;
-  options.recoveryFolder = RecoveryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  std::error_code noCurrentFolder;
+  options.recoveryFolders =
+      RecoveryFolders(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                      std::filesystem::current_path(noCurrentFolder), std::getenv("TMPDIR"));
   return RunGyrographProgram(platform, options);
 }
 

@@ -37,8 +37,12 @@ int RunGyrographProgram(Platform& platform, const ProgramOptions& options) {
   } catch (const ProgramStop& stop) {
     exitCode = stop.exitCode;
     stoppedFromOutside = stop.stoppedFromOutside;
-    if (stoppedFromOutside && options.recoveryFolder) {
-      SaveRecoveryDrawing(*shell, *options.recoveryFolder, std::chrono::system_clock::now());
+    if (stoppedFromOutside && !options.recoveryFolders.empty() &&
+        !ListIsEmpty(shell->objectList) &&
+        !SaveRecoveryDrawing(*shell, options.recoveryFolders, std::chrono::system_clock::now(),
+                             *options.problems)) {
+      // The figure is lost; whoever started the program must be able to tell.
+      if (exitCode == 0) exitCode = 1;
     }
   } catch (const std::exception& error) {
     runTimeError = error.what();
@@ -47,7 +51,7 @@ int RunGyrographProgram(Platform& platform, const ProgramOptions& options) {
   platform.process.RunExitAction();
   // A run-time fault is reported after the exit action, on the text screen.
   if (!runTimeError.empty()) platform.process.WriteLine("Run-time error: " + runTimeError);
-  if (stoppedFromOutside) return 0;
+  if (stoppedFromOutside) return exitCode;
   platform.Trace("exit " + IntToText(exitCode));
   return exitCode;
 }

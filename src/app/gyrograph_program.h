@@ -3,8 +3,12 @@
 // exit code. The window programs and the replay tools all run this.
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <iostream>
+#include <ostream>
 #include <string>
+#include <vector>
+
+#include "files/recovery_drawing.h"
 
 #include "platform/platform.h"
 
@@ -13,9 +17,13 @@ namespace gyro {
 struct Shell;
 
 struct ProgramOptions {
-  // With a recovery folder, a run stopped from outside (the window closed) first saves the
-  // figure there; the replay tools give none, so a script that runs out leaves no file.
-  std::optional<std::filesystem::path> recoveryFolder;
+  // With recovery folders, a run stopped from outside (the window closed, the display gone,
+  // a signal) first saves the figure in the first of them that takes it, and ends with a
+  // code that is not 0 when none did; the replay tools give none, so a script that runs out
+  // leaves no file.
+  std::vector<RecoveryPlace> recoveryFolders;
+  // Where the folders that failed are reported.
+  std::ostream* problems = &std::cerr;
   // Sees the program's record once the entry has wired it up, before anything runs, so that
   // tests can look at the figure the user builds.
   std::function<void(Shell&)> shellReady;

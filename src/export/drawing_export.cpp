@@ -1,8 +1,6 @@
 #include "export/drawing_export.h"
 
-#include <cerrno>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,6 +9,7 @@
 #include "export/figure_export.h"
 #include "files/drawing_file_layout.h"
 #include "files/drawing_file_name.h"
+#include "files/drawing_file_source.h"
 #include "files/drawing_reader.h"
 #include "files/file_name_matching.h"
 #include "platform/platform.h"
@@ -22,26 +21,15 @@
 namespace gyro {
 namespace {
 
-// The bytes of an open file for a LineReader.
-LineReader::ReadBytes ReadFrom(std::ifstream& in) {
-  return [&in](char* buffer, std::size_t size) -> long {
-    in.read(buffer, static_cast<std::streamsize>(size));
-    if (in.bad()) return -1;
-    return static_cast<long>(in.gcount());
-  };
-}
-
 // Why the drawing cannot be exported, or nothing when its figure is now on the screen.
-std::string ReadOntoScreen(Shell& shell, const std::filesystem::path& path) {
-  std::ifstream header(path, std::ios::binary);
-  if (!header) return std::generic_category().message(errno);
-  LineReader firstLine(ReadFrom(header));
+std::string ReadOntoScreen(Shell& shell, DrawingFileSource& source) {
+  if (!source.Problem().empty()) return source.Problem();
+  LineReader firstLine = source.Lines();
   if (firstLine.ReadLine() != kDrawingHeader1) {
     return firstLine.Error() != 0 ? std::generic_category().message(firstLine.Error())
                                   : "it is not a drawing file";
   }
-  std::ifstream in(path, std::ios::binary);
-  LineReader lines(ReadFrom(in));
+  LineReader lines = source.Lines();
   const DrawingReadCounts counts =
       ReadDrawing(lines, shell.objectContext, shell.objectList, shell.namePool);
   if (lines.Error() != 0) return std::generic_category().message(lines.Error());
@@ -50,6 +38,19 @@ std::string ReadOntoScreen(Shell& shell, const std::filesystem::path& path) {
            std::to_string(counts.built + counts.skipped) + " objects cannot be built";
   }
   return "";
+}
+
+// Why the drawing named cannot be exported into out, or nothing when its figure is now on
+// the screen.
+std::string ExportProblem(Shell& shell, const std::string& name, const std::filesystem::path& out) {
+  if (!FileExists(name)) {
+    return NameTaken(name) ? "it is not a regular file" : "there is no such file";
+  }
+  DrawingFileSource source(MatchFileName(name));
+  if (source.IsNamedBy(out)) {
+    return "the picture would replace it (" + out.string() + " is the same file)";
+  }
+  return ReadOntoScreen(shell, source);
 }
 
 }  // namespace
@@ -64,8 +65,7 @@ int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, Pi
     auto shell = std::make_unique<Shell>(platform);
     StartGraphics(platform);
     ShowEmptyDisk(shell->display);
-    const std::string problem = FileExists(name) ? ReadOntoScreen(*shell, MatchFileName(name))
-                                                 : std::string("there is no such file");
+    const std::string problem = ExportProblem(*shell, name, out);
     if (!problem.empty()) {
       problems << "cannot export " << drawing << ": " << problem << "\n";
       return 1;

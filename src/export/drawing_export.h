@@ -1,8 +1,9 @@
 #pragma once
 // The --export run: the drawing file read onto a screen with no window, as the LOAD item
 // reads it onto the working screen, and its picture written. A drawing that cannot be read
-// is refused whole: a file that is missing, unreadable, not a drawing file (its first line
-// is not the drawing header) or damaged (a block that could not be built). Problems are
+// is refused whole: a file that is missing, not a regular file, unreadable, not a drawing
+// file (its first line is not the drawing header) or damaged (a block that could not be
+// built), and so is an output that is the drawing itself under whatever name. Problems are
 // reported on the stream given; nothing is written then.
 #include <filesystem>
 #include <ostream>

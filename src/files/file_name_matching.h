@@ -15,4 +15,8 @@ std::filesystem::path MatchFileName(std::string_view typed);
 // Whether the typed name stands for an existing regular file (links followed).
 bool FileExists(std::string_view name);
 
+// Whether the typed name stands for anything at all: a regular file, a folder, a pipe, a
+// device (links followed). A name that is taken but no FileExists is not a regular file.
+bool NameTaken(std::string_view name);
+
 }  // namespace gyro

@@ -63,6 +63,8 @@ void EndWithoutFile(Shell& shell, FileGroupState& state) {
   state.activeItem = kNoItem;
 }
 
+bool NamesAFile(const std::string& typed) { return !typed.empty() && typed.back() != '/'; }
+
 void SaveStep(Shell& shell, FileGroupState& state) {
   if (ListIsEmpty(shell.objectList)) {
     SetMessage(shell.display, "You must have at least ONE object to save.", shell.messageBox);
@@ -75,6 +77,11 @@ void SaveStep(Shell& shell, FileGroupState& state) {
   const int r = EnterText(shell, state.nameBuffer);
   if (r == kEndedWithEsc) return EndWithoutFile(shell, state);
   if (r != kEndedWithEnter) return;
+  // With no name (or a folder and no name in it) the file would be the hidden ".GYR".
+  if (!NamesAFile(state.nameBuffer)) {
+    SetMessage(shell.display, "Type in a name to SAVE as  (ESC to quit).", shell.messageBox);
+    return ClearEntry(shell, state.nameBuffer);
+  }
   const std::string name = WithDrawingExtension(state.nameBuffer);
   bool overwrite = true;
   if (FileExists(name)) {

@@ -35,14 +35,19 @@ std::string LineReader::ReadLine() {
     readPastEnd_ = true;
     return line;
   }
+  // Editors that mark a file as UTF-8 put a byte-order mark before its first line.
+  const std::size_t capacity = firstLine_ ? kLineCapacity + kByteOrderMark.size() : kLineCapacity;
   for (int c = Next(); c >= 0; c = Next()) {
     if (c == '\n') break;
     if (c == '\r') {
       if (Fill() && buffer_[position_] == '\n') ++position_;
       break;
     }
-    if (line.size() < kLineCapacity) line.push_back(static_cast<char>(c));
+    if (line.size() < capacity) line.push_back(static_cast<char>(c));
   }
+  if (firstLine_ && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+  if (line.size() > kLineCapacity) line.resize(kLineCapacity);
+  firstLine_ = false;
   return line;
 }
 

@@ -2,15 +2,18 @@
 // Reads the lines of a drawing file from any source of bytes, holding no more than one
 // buffer and one line whatever the bytes are. A line ends at a carriage return with a line
 // feed, a line feed alone or a carriage return alone; only its first 255 characters are
-// kept. Past the end (or after a read error) every line is empty.
+// kept. A UTF-8 byte-order mark before the first line is dropped. Past the end (or after a
+// read error) every line is empty.
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace gyro {
 
 inline constexpr std::size_t kLineCapacity = 255;
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class LineReader {
  public:
@@ -38,6 +41,7 @@ class LineReader {
   std::size_t filled_ = 0;
   bool ended_ = false;
   bool readPastEnd_ = false;
+  bool firstLine_ = true;
   int error_ = 0;
 };
 

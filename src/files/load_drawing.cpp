@@ -1,30 +1,17 @@
 #include "files/load_drawing.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 #include <system_error>
 
 #include "files/drawing_file_name.h"
+#include "files/drawing_file_source.h"
 #include "files/drawing_reader.h"
 #include "files/file_name_matching.h"
+#include "files/replacing_file_write.h"
 #include "shell/wait_for_key_or_click.h"
 
 namespace gyro {
 namespace {
-
-// Answers the errno of a failed open or read, 0 when the whole file was read.
-int ReadDrawingFile(Shell& shell, const std::filesystem::path& path) {
-  // Not blocking: a pipe put in the file's place between the test and the open cannot hang.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno;
-  LineReader lines([fd](char* buffer, std::size_t size) { return ::read(fd, buffer, size); });
-  ReadDrawing(lines, shell.objectContext, shell.objectList, shell.namePool);
-  ::close(fd);
-  return lines.Error();
-}
 
 bool Refuse(Shell& shell, const std::string& message) {
   SetMessage(shell.display, message, shell.messageBox);
@@ -32,17 +19,36 @@ bool Refuse(Shell& shell, const std::string& message) {
   return false;
 }
 
+std::string NotLoaded(const std::string& name, const std::string& reason) {
+  return "Drawing NOT loaded from " + name + ": " + reason + ". (Press a key)";
+}
+
 }  // namespace
 
 bool LoadDrawing(Shell& shell, std::string_view typedName) {
   const std::string name = WithDrawingExtension(typedName);
-  if (!FileExists(name)) return Refuse(shell, "File DOES NOT EXIST. Please check name. (Press a key)");
+  if (!FileExists(name)) {
+    if (NameTaken(name)) return Refuse(shell, NotLoaded(name, kNotARegularFile));
+    return Refuse(shell, "File DOES NOT EXIST. Please check name. (Press a key)");
+  }
   SetMessage(shell.display, "LOADING . . . .", shell.messageBox);
   const std::filesystem::path path = MatchFileName(name);
-  const int error = ReadDrawingFile(shell, path);
-  if (error != 0) {
-    return Refuse(shell, "Drawing NOT loaded from " + path.string() + ": " +
-                             std::generic_category().message(error) + ". (Press a key)");
+  DrawingFileSource source(path);
+  if (!source.Problem().empty()) return Refuse(shell, NotLoaded(path.string(), source.Problem()));
+  LineReader lines = source.Lines();
+  const DrawingReadCounts counts =
+      ReadDrawing(lines, shell.objectContext, shell.objectList, shell.namePool);
+  if (lines.Error() != 0) {
+    return Refuse(shell, NotLoaded(path.string(), std::generic_category().message(lines.Error())));
+  }
+  if (counts.skipped > 0) {
+    // What could not be built would be gone from the file after a save under its name.
+    SetMessage(shell.display,
+               "Loaded " + std::to_string(counts.built) + " of " +
+                   std::to_string(counts.built + counts.skipped) + " objects: " +
+                   std::to_string(counts.skipped) + " could not be built. (Press a key)",
+               shell.messageBox);
+    WaitForKeyOrClick(shell.display);
   }
   return true;
 }

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <system_error>
+
+#include "files/saving_file.h"
 
 namespace gyro {
 namespace {
@@ -25,18 +26,8 @@ fs::path RealTarget(const fs::path& path) {
   return error ? path : target;
 }
 
-// A new, hidden file in the target's folder (a rename only replaces within one file system).
-int CreateBeside(const fs::path& target, fs::path& created) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::random_device random;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    created = folder / ("." + target.filename().string() + ".saving-" +
-                        std::to_string(::getpid()) + "-" + std::to_string(random()));
-    fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  return fd;
+fs::path FolderOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -55,7 +46,7 @@ bool WriteAll(int fd, std::string_view text) {
 // The folder's entry for the renamed file reaches the disk too; a failure here leaves a
 // complete file behind, so it is not reported.
 void FlushFolder(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const fs::path folder = FolderOf(target);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
@@ -67,14 +58,20 @@ void FlushFolder(const fs::path& target) {
 FileWriteResult WriteFileReplacing(const fs::path& path, std::string_view text) {
   const fs::path target = RealTarget(path);
   if (!target.has_filename()) return Failed(EISDIR);
+  // Only a regular file is replaced: a rename over a pipe or a device would replace the
+  // device itself, where the user meant to write through it.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) return Failed(EISDIR);
+  if (replacing && !S_ISREG(old.st_mode)) return {false, kNotARegularFile};
+  const fs::path folder = FolderOf(target);
+  RemoveStaleSavingFiles(folder);
   fs::path created;
-  const int fd = CreateBeside(target, created);
+  // A new, hidden file in the target's folder (a rename only replaces within one file system).
+  const int fd = CreateSavingFile(folder, created);
   if (fd < 0) return Failed(errno);
   // A replaced file keeps its permissions.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-    ::fchmod(fd, old.st_mode & 07777);
-  }
+  if (replacing) ::fchmod(fd, old.st_mode & 07777);
   bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {

@@ -1,6 +1,7 @@
 #include "platform/sdl_window_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +143,33 @@ std::uint8_t ControlCharacter(SDL_Keycode key) {
 
 SdlWindowBackend::~SdlWindowBackend() {
   CloseScreen();
-  if (sdlUsed_) SDL_Quit();
+  if (sdlUsed_ && !displayLost_) SDL_Quit();
+}
+
+void SdlWindowBackend::DisplayLost(::_XDisplay*, void* backend) {
+  auto* self = static_cast<SdlWindowBackend*>(backend);
+  self->displayLost_ = true;
+  self->closed_ = true;
+  self->stopCode_ = 1;
+}
+
+void SdlWindowBackend::WatchDisplayConnection() {
+#if defined(GYRO_WATCH_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    // Xlib's own handler ends the process before the exit handler is reached.
+    XSetIOErrorHandler([](::Display*) { return 0; });
+    XSetIOErrorExitHandler(info.info.x11.display, &SdlWindowBackend::DisplayLost, this);
+  }
+#endif
+}
+
+void SdlWindowBackend::TakeStopSignals() {
+  if (const std::optional<int> signal = stopSignals_.Take()) {
+    closed_ = true;
+    stopCode_ = 128 + *signal;
+  }
 }
 
 void SdlWindowBackend::Connect(const Framebuffer& screen, KeyboardBuffer& keys) {
@@ -153,6 +180,8 @@ void SdlWindowBackend::Connect(const Framebuffer& screen, KeyboardBuffer& keys) 
 bool SdlWindowBackend::OpenScreen(std::string& reason) {
   if (window_ != nullptr) return true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The stop signals are the program's own (StopSignals), not turned into SDL's quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   sdlUsed_ = true;
   if (!StartVideo(reason)) return false;
   videoStarted_ = true;
@@ -174,6 +203,7 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
     CloseScreen();
     return false;
   }
+  WatchDisplayConnection();
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -201,6 +231,7 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
 }
 
 void SdlWindowBackend::CloseScreen() {
+  if (displayLost_) return;  // the windows went with the display
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
@@ -208,7 +239,7 @@ void SdlWindowBackend::CloseScreen() {
 }
 
 void SdlWindowBackend::StopIfClosed() const {
-  if (closed_) throw ProgramStop{0, true};
+  if (closed_) throw ProgramStop{stopCode_, true};
 }
 
 void SdlWindowBackend::Poll() {
@@ -217,6 +248,7 @@ void SdlWindowBackend::Poll() {
   Clock::time_point now = Clock::now();
   if (now < nextPump_) return;
   const PumpResult result = Pump(now);
+  StopIfClosed();  // nothing of a lost display is touched again
   if (result.input) {
     nextPump_ = now + kPumpInterval;
     return;
@@ -260,8 +292,10 @@ void SdlWindowBackend::Sleep(int milliseconds) {
 }
 
 SdlWindowBackend::PumpResult SdlWindowBackend::Pump(Clock::time_point now) {
-  for (ButtonLatch& button : buttons_) button.Advance();
   PumpResult result;
+  TakeStopSignals();
+  if (displayLost_) return result;
+  for (ButtonLatch& button : buttons_) button.Advance();
   result.input = TakeEvents();
   if (result.input) {
     lastInput_ = lastActivity_ = now;
@@ -411,10 +445,10 @@ void SdlWindowBackend::MovePointerTo(int windowX, int windowY) {
 }
 
 void SdlWindowBackend::WarpPointer(int x, int y) {
-  if (window_ != nullptr) TakeEvents();  // older motion must not undo the move
+  if (window_ != nullptr && !displayLost_) TakeEvents();  // older motion must not undo the move
   pointer_.x = x;
   pointer_.y = y;
-  if (window_ == nullptr) return;
+  if (window_ == nullptr || displayLost_) return;
   // Move the real pointer only while it is ours, not while the user works elsewhere.
   Uint32 flags = SDL_GetWindowFlags(window_);
   if ((flags & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)) == 0) return;

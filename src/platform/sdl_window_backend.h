@@ -16,9 +16,11 @@
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/stop_signals.h"
 
 struct SDL_Window;
 union SDL_Event;
+struct _XDisplay;  // Xlib's Display
 
 namespace gyro {
 
@@ -33,7 +35,9 @@ class SdlWindowBackend final : public Backend {
   bool OpenScreen(std::string& reason) override;
   void CloseScreen() override;
   bool MouseAttached() const override { return true; }
-  // Throws ProgramStop{0, true} once the window has been closed.
+  // Throws ProgramStop{0, true} once the window has been closed, ProgramStop{128 + N, true}
+  // once signal N of StopSignals has arrived, and ProgramStop{1, true} once the display's
+  // connection is lost; nothing of the display is touched after that.
   void Poll() override;
   PointerSample Pointer() const override;
   bool ButtonDown(int button) override;
@@ -75,6 +79,11 @@ class SdlWindowBackend final : public Backend {
   // Output pixels per window coordinate (they differ on high-density displays).
   void OutputScale(double& scaleX, double& scaleY) const;
   void StopIfClosed() const;
+  void TakeStopSignals();
+  // Xlib's last word on a lost connection: returning, it leaves the connection dead and
+  // every later call on it harmless, where by default it would end the process.
+  static void DisplayLost(::_XDisplay* display, void* backend);
+  void WatchDisplayConnection();
 
   const Framebuffer* screen_ = nullptr;
   KeyboardBuffer* keys_ = nullptr;
@@ -87,6 +96,9 @@ class SdlWindowBackend final : public Backend {
   std::vector<std::uint8_t> presented_;  // the screen's pixels as presented
   PointerOverlay presentedPointer_;
   bool closed_ = false;
+  int stopCode_ = 0;  // the exit code once closed_
+  bool displayLost_ = false;
+  StopSignals stopSignals_;
 
   PointerSample pointer_;
   bool pointerShown_ = false;

@@ -7,14 +7,19 @@
 #include "shell/wait_for_key_or_click.h"
 
 namespace gyro {
+
+const std::array<const char*, 5>& ExitPageContactLines() {
+  static constexpr std::array<const char*, 5> kLines = {
+      "whoever gave you Gyrograph: a teacher, a school,",
+      "or the makers of the package you installed.",
+      "The README's section \"Reporting problems\" says",
+      "what to tell them: what you did, what you expected",
+      "and what you saw, with the drawing file (.gyr)."};
+  return kLines;
+}
+
 namespace {
 
-constexpr std::array<const char*, 5> kContactLines = {
-    "the Gyrograph project, through the issue tracker",
-    "named in the README that comes with the program.",
-    "The README also says how to report a problem:",
-    "what you did, what you expected and what you saw,",
-    "with the drawing file (.gyr) if there is one."};
 constexpr const char* kAddressLine = "the README file at the top of the Gyrograph sources";
 
 constexpr const char* kNoticeLine = "Gyrograph is free to use for study and teaching.";
@@ -48,8 +53,9 @@ void ShowThanksPage(Graphics& graphics) {
   graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   graphics.WriteText(100, 200, "Please send questions and comments to");
   graphics.SetColour(kLightgray);
-  for (int i = 0; i < static_cast<int>(kContactLines.size()); ++i) {
-    graphics.WriteText(120, 220 + 15 * i, kContactLines[i]);
+  const auto& contact = ExitPageContactLines();
+  for (int i = 0; i < static_cast<int>(contact.size()); ++i) {
+    graphics.WriteText(120, 220 + 15 * i, contact[i]);
   }
   graphics.SetColour(kWhite);
   graphics.WriteText(100, 350, "More information is available at");

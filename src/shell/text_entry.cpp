@@ -76,9 +76,11 @@ int EnterText(Shell& shell, std::string& buffer) {
   graphics.SetFillStyle(FillStyle::Solid, kBlue);
   graphics.SetColour(kWhite);
   while (true) {
-    while (!keyboard.KeyWaiting()) {
+    // A key is taken only while the pointer is in the disk: typed outside it, it is the
+    // caller's (Q leaves a group), not part of the text.
+    do {
       if (!PointerInDisk(shell.display)) return kPointerLeftDisk;
-    }
+    } while (!keyboard.KeyWaiting());
     const int key = KeyInCapitals(keyboard.ReadKey());
     if (key == 0) {
       keyboard.ReadKey();  // the scan code that follows

@@ -64,4 +64,45 @@ expect_exit 1 "export into a missing folder" run --export missing/figure.png "$d
 grep -q "^$name: cannot write missing/figure.png: " err.txt || fail "unwritable: $(cat err.txt)"
 [ "$(ls -A | grep -c '^\.')" -eq 0 ] || fail "a file was left beside: $(ls -A)"
 
+# Not a regular file: a pipe (which must not make the export wait for a writer), a folder
+# and a device, as the drawing or as OUT; OUT left as it was. The device is a node of our own
+# (where it can be made): a fault here must not replace a device of the system.
+mkfifo pipe.gyr
+mkdir folder.gyr
+kinds="pipe.gyr folder.gyr"
+mknod device.gyr c 1 3 2>/dev/null && kinds="$kinds device.gyr"
+for drawing in $kinds; do
+  expect_exit 1 "export of $drawing" run --export kept.png "$drawing"
+  [ "$(cat err.txt)" = "$name: cannot export $drawing: it is not a regular file" ] ||
+    fail "export of $drawing reported: $(cat err.txt)"
+done
+for target in $kinds; do
+  [ "$target" = folder.gyr ] && continue
+  out="link-to-${target%.gyr}.png"
+  ln -s "$target" "$out"
+  expect_exit 1 "export into $out" run --export "$out" "$drawings/every_kind.gyr"
+  [ "$(cat err.txt)" = "$name: cannot write $out: Not a regular file" ] ||
+    fail "export into $out reported: $(cat err.txt)"
+done
+[ -p pipe.gyr ] || fail "the pipe was replaced"
+[ ! -e device.gyr ] || [ -c device.gyr ] || fail "the device was replaced"
+
+# An OUT that is the drawing itself, however named, would replace it: refused.
+cp "$drawings/every_kind.gyr" same.svg
+cp same.svg same-before.svg
+ln same.svg hard-link.png
+for case in "same.svg:same.svg" "./same.svg:SAME.SVG" "hard-link.png:same.svg"; do
+  out=${case%%:*} drawing=${case#*:}
+  expect_exit 1 "export of $drawing into $out" run --export "$out" "$drawing"
+  refusal="the picture would replace it ($out is the same file)"
+  [ "$(cat err.txt)" = "$name: cannot export $drawing: $refusal" ] ||
+    fail "export of $drawing into $out reported: $(cat err.txt)"
+done
+cmp -s same.svg same-before.svg || fail "the drawing was replaced by its picture"
+
+# A drawing that begins with a UTF-8 byte-order mark is the same drawing.
+{ printf '\xEF\xBB\xBF'; cat "$drawings/every_kind.gyr"; } >marked.gyr
+expect_exit 0 "export of a drawing with a byte-order mark" run --export marked.png marked.gyr
+cmp -s marked.png figure.png || fail "the drawing with a byte-order mark gives another picture"
+
 finish "$name command line"

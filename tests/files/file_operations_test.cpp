@@ -172,6 +172,55 @@ TEST_F(FileOperationsTest, ANameTypedBeforeThePointerLeftTheDiskGoesOn) {
   EXPECT_EQ(Run(), 0);
 }
 
+// Keys typed while the pointer is outside the disk are not part of the name, and Q there
+// always leaves the group.
+TEST_F(FileOperationsTest, KeysTypedOutsideTheDiskGoToTheGroupNotToTheName) {
+  PrepareWorkingScreen();
+  LoadOnePoint();
+  Choose(kSaveItem);
+  Then("type AB\nwait 50\nmove 600 470\nwait 50\ntype FIG\nwait 50\nmove 234 300\nwait 50");
+  Enter("C");
+  Check([this] {
+    EXPECT_EQ(FileText("ABC.GYR"), kOnePointDrawing);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+  });
+  for (const char* before : {"", "type XY\nwait 50\n"}) {
+    Choose(kSaveItem);
+    Then(std::string(before) + "move 600 470\nwait 50\nkey q\nwait 100");
+    Check([this] {
+      EXPECT_EQ(LastMessage(), kBack);
+      EXPECT_TRUE(MainMenuShown());
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+    });
+  }
+  EXPECT_EQ(Run(), 0);
+}
+
+// With no name, the file would be the hidden ".GYR" (in the folder typed): the name is asked
+// for again.
+TEST_F(FileOperationsTest, AnEmptyNameIsAskedForAgain) {
+  std::filesystem::create_directory("SUB");
+  PrepareWorkingScreen();
+  LoadOnePoint();
+  Choose(kSaveItem);
+  for (const char* typed : {"", "SUB/"}) {
+    if (*typed != '\0') Then(std::string("type ") + typed + "\nwait 50");
+    Then("key Enter\nwait 100");
+    Check([this] {
+      EXPECT_EQ(LastMessage(), kSavePrompt);
+      EXPECT_TRUE(FileMenuShown());
+      EXPECT_FALSE(std::filesystem::exists(".GYR"));
+      EXPECT_FALSE(std::filesystem::exists("SUB/.GYR"));
+    });
+  }
+  Enter("FIG");
+  Check([this] {
+    EXPECT_EQ(FileText("FIG.GYR"), kOnePointDrawing);
+    EXPECT_EQ(LastMessage(), kBack);
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 // The group on its own: no object check runs while it is open, and Q leaves it.
 class FileGroupTest : public ShellTest {};
 

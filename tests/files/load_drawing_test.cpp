@@ -1,6 +1,8 @@
 // Which file a typed name loads, and what the message box says when it cannot.
 #include "files/load_drawing.h"
 
+#include <sys/stat.h>
+
 #include "drawing_fixture.h"
 
 namespace gyro {
@@ -61,7 +63,7 @@ TEST_F(LoadDrawingTest, AFileThatCannotBeLoadedIsReportedAfterAKey) {
   };
   const Case cases[] = {
       {"NOPE", "File DOES NOT EXIST. Please check name. (Press a key)"},
-      {"FOLDER", "File DOES NOT EXIST. Please check name. (Press a key)"},
+      {"FOLDER", "Drawing NOT loaded from FOLDER.GYR: Not a regular file. (Press a key)"},
       {"MEMORY", "Drawing NOT loaded from MEMORY.GYR: Input/output error. (Press a key)"},
   };
   for (const Case& c : cases) {
@@ -73,6 +75,43 @@ TEST_F(LoadDrawingTest, AFileThatCannotBeLoadedIsReportedAfterAKey) {
     EXPECT_GT(static_cast<int>(backend->PollCount()), pollsBefore + 20) << "no wait for a key";
     EXPECT_TRUE(Objects().empty());
   }
+}
+
+// A pipe, a device or a folder in the drawing's place is named for what it is, and opening
+// a pipe never waits for a writer.
+TEST_F(LoadDrawingTest, APipeOrADeviceIsNotARegularFile) {
+  ASSERT_EQ(::mkfifo("pipe.gyr", 0644), 0);
+  std::filesystem::create_symlink("/dev/null", "DEVICE.GYR");
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"PIPE", "Drawing NOT loaded from PIPE.GYR: Not a regular file. (Press a key)"},
+      {"pipe.gyr", "Drawing NOT loaded from pipe.gyr: Not a regular file. (Press a key)"},
+      {"DEVICE", "Drawing NOT loaded from DEVICE.GYR: Not a regular file. (Press a key)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    backend->Append("wait 20\nkey Space\nwait 20");
+    EXPECT_FALSE(LoadDrawing(*shell, c.typed));
+    EXPECT_EQ(shell->messageBox.text, c.message);
+  }
+  EXPECT_TRUE(Objects().empty());
+}
+
+// What could not be built is said, and stays on the screen until a key: a save under the
+// same name would leave it out.
+TEST_F(LoadDrawingTest, ADamagedFileSaysHowManyObjectsCouldNotBeBuilt) {
+  WriteText("DAMAGED.GYR", kOnePointDrawing +
+                               TypedBlock("Line", "", "TwoPoints", {"A", "NOBODY"}, {}) +
+                               TypedBlock("Thing", "T", "Coordinate", {}, {}));
+  backend->Append("wait 20\nkey Space\nwait 20");
+  const int pollsBefore = static_cast<int>(backend->PollCount());
+  EXPECT_TRUE(LoadDrawing(*shell, "DAMAGED"));
+  EXPECT_EQ(shell->messageBox.text, "Loaded 1 of 3 objects: 2 could not be built. (Press a key)");
+  EXPECT_GT(static_cast<int>(backend->PollCount()), pollsBefore + 20) << "no wait for a key";
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
 }
 
 }  // namespace

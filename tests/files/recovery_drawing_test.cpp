@@ -1,7 +1,10 @@
 // A figure on the screen when the window is closed is saved to a recovery drawing.
 #include "files/recovery_drawing.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <sstream>
 
 #include "../e2e/program_run.h"
 #include "objects/point_object.h"
@@ -55,7 +58,8 @@ class RecoveryDrawingTest : public ProgramTest {
            "\nwait 50\ntype ONE\nwait 50\nkey Enter\nwait 100\nmove 600 470\nwait 50");
     }
     ProgramOptions options;
-    options.recoveryFolder = recovery;
+    options.recoveryFolders = folders;
+    options.problems = &problems;
     return RunGyrographProgram(*platform, options);
   }
   std::vector<fs::path> Saved() {
@@ -68,6 +72,8 @@ class RecoveryDrawingTest : public ProgramTest {
 
   WorkFolder folder;
   fs::path recovery = folder.path() / "data" / "gyrograph";
+  std::vector<RecoveryPlace> folders = {{recovery}};
+  std::ostringstream problems;
 };
 
 TEST_F(RecoveryDrawingTest, ClosingWithAFigureSavesItAndSaysWhere) {
@@ -93,19 +99,72 @@ TEST_F(RecoveryDrawingTest, ASecondSaveInTheSameSecondGetsANameOfItsOwn) {
                           Definition::Coordinate, "A"),
           shell.objectList);
   const auto now = std::chrono::system_clock::now();
-  const std::optional<fs::path> first = SaveRecoveryDrawing(shell, recovery, now);
-  const std::optional<fs::path> second = SaveRecoveryDrawing(shell, recovery, now);
+  const std::optional<fs::path> first = SaveRecoveryDrawing(shell, folders, now, problems);
+  const std::optional<fs::path> second = SaveRecoveryDrawing(shell, folders, now, problems);
   ASSERT_TRUE(first && second);
   EXPECT_EQ(second->filename().string(), first->stem().string() + "-2.GYR");
   EXPECT_EQ(FileText(*first), kOnePointDrawing);
   EXPECT_EQ(FileText(*second), kOnePointDrawing);
 }
 
-TEST_F(RecoveryDrawingTest, AFolderThatCannotBeMadeIsReported) {
+// A folder that fails is reported on the problems stream and the next one is tried; when
+// none takes the figure, the run ends with a code that says so.
+TEST_F(RecoveryDrawingTest, AFolderThatFailsIsReportedAndTheNextOneTried) {
   WriteText("data", "a plain file\r\n");
+  const fs::path next = folder.path() / "next";
+  folders.push_back({next});
   EXPECT_EQ(RunWithOnePointAndStop(true), 0);
-  EXPECT_EQ(textScreen.str().rfind("The figure was NOT saved: " + recovery.string() + ": ", 0), 0u)
-      << textScreen.str();
+  EXPECT_EQ(problems.str().rfind("The figure was NOT saved in " + recovery.string() + ": ", 0), 0u)
+      << problems.str();
+  ASSERT_EQ(fs::exists(next) ? std::distance(fs::directory_iterator(next), {}) : 0, 1);
+  const fs::path saved = fs::directory_iterator(next)->path();
+  EXPECT_EQ(FileText(saved), kOnePointDrawing);
+  EXPECT_EQ(textScreen.str(), "The figure was saved to " + saved.string() + "\n");
+}
+
+TEST_F(RecoveryDrawingTest, WhenNoFolderTakesTheFigureTheRunEndsWithACodeThatIsNotZero) {
+  WriteText("data", "a plain file\r\n");
+  EXPECT_EQ(RunWithOnePointAndStop(true), 1);
+  EXPECT_NE(problems.str().find("The figure was NOT saved in " + recovery.string() + ": "),
+            std::string::npos);
+  EXPECT_NE(problems.str().find("The figure could not be saved anywhere"), std::string::npos);
+  EXPECT_EQ(textScreen.str(), "");
+}
+
+// The list: the data folder, the home's, the current folder, and a folder of this user's
+// alone in the temporary folder, each once.
+TEST(RecoveryFoldersTest, FromTheDataFolderToAPrivateTemporaryOne) {
+  const std::string mine = "gyrograph-" + std::to_string(::geteuid());
+  EXPECT_EQ(RecoveryFolders("/data", "/home/ann", "/work", "/scratch"),
+            (std::vector<RecoveryPlace>{{"/data/gyrograph"},
+                                        {"/home/ann/.local/share/gyrograph"},
+                                        {"/work"},
+                                        {fs::path("/scratch") / mine, true}}));
+  EXPECT_EQ(RecoveryFolders(nullptr, nullptr, "", "relative"),
+            (std::vector<RecoveryPlace>{{fs::path("/tmp") / mine, true}}));
+  EXPECT_EQ(RecoveryFolders(nullptr, "/home/ann", "/home/ann/.local/share/gyrograph", nullptr),
+            (std::vector<RecoveryPlace>{{"/home/ann/.local/share/gyrograph"},
+                                        {fs::path("/tmp") / mine, true}}));
+}
+
+// In a shared temporary folder, a folder of the private name that another user could have
+// made, or made open to others, is not used.
+TEST_F(RecoveryDrawingTest, APrivateFolderOpenToOthersIsNotUsed) {
+  const fs::path shared = folder.path() / "gyrograph-shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all);
+  folders = {{shared, true}};
+  EXPECT_EQ(RunWithOnePointAndStop(true), 1);
+  EXPECT_TRUE(fs::is_empty(shared));
+  EXPECT_NE(problems.str().find("it is not a folder of this user's alone"), std::string::npos)
+      << problems.str();
+  // Made by the program itself, it is.
+  fs::remove(shared);
+  problems.str("");
+  textScreen.str("");
+  EXPECT_EQ(RunWithOnePointAndStop(true), 0);
+  EXPECT_EQ(fs::status(shared).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1);
 }
 
 }  // namespace
