@@ -6,19 +6,14 @@
 namespace gyro {
 namespace {
 
-// Below this many marks a walk over them costs less than building the table.
-constexpr std::size_t kFewMarks = 16;
+// What a question costs asked of each mark, against what each pixel of the table costs to
+// build, in about the same units.
+constexpr std::size_t kPairCost = 1;
+constexpr std::size_t kPixelCost = 4;
 
 }  // namespace
 
-MarkUnion::MarkUnion(const std::vector<const PointMark*>& marks) {
-  if (marks.size() < kFewMarks) {
-    oneByOne_ = marks;
-    return;
-  }
-  for (const PointMark* mark : marks) {
-    if (mark->Empty()) oneByOne_.push_back(mark);
-  }
+MarkUnion::MarkUnion(const std::vector<const PointMark*>& marks, std::size_t questions) {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // right, bottom past
   for (const PointMark* mark : marks) {
     if (mark->Empty()) continue;
@@ -27,7 +22,16 @@ MarkUnion::MarkUnion(const std::vector<const PointMark*>& marks) {
     right = std::max(right, mark->Left() + mark->Width());
     bottom = std::max(bottom, mark->Top() + mark->Height());
   }
-  if (left >= right) return;
+  const std::size_t area = left < right ? static_cast<std::size_t>(right - left + 1) *
+                                              static_cast<std::size_t>(bottom - top + 1)
+                                        : 0;
+  if (left >= right || marks.size() * questions * kPairCost <= area * kPixelCost) {
+    oneByOne_ = marks;
+    return;
+  }
+  for (const PointMark* mark : marks) {
+    if (mark->Empty()) oneByOne_.push_back(mark);
+  }
   left_ = left;
   top_ = top;
   width_ = right - left;

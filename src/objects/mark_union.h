@@ -1,8 +1,9 @@
 #pragma once
 // The pixels that some point marks take together, asked whether another mark shares one of
 // them. Marks can pile up on one spot (a long chain of midpoints converges), so the answer
-// must not cost a walk over all of them: many marks are counted once into a table of the
-// covered pixels over the box they span, and each question then reads four of its entries.
+// must not cost a walk over all of them: when the walk would cost more, the marks are counted
+// once into a table of the covered pixels over the box they span, and each question then
+// reads four of its entries.
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace gyro {
 
 class MarkUnion {
  public:
-  explicit MarkUnion(const std::vector<const PointMark*>& marks);
+  // Questions: about how many marks will be asked about, which decides the way.
+  MarkUnion(const std::vector<const PointMark*>& marks, std::size_t questions);
   // For a mark that is not empty: whether PointMark::Overlaps says so of one of the marks.
   // (An empty mark of them still has a place, and a mark around that place overlaps it.)
   bool Overlaps(const PointMark& mark) const;

@@ -28,7 +28,7 @@ void RestoreMarksAfter(ObjectContext& context, std::uint64_t redraw) {
   std::vector<const PointMark*> drawnAgain;
   drawnAgain.reserve(covered.size());
   for (const PointObject* again : covered) drawnAgain.push_back(&again->Mark());
-  const MarkUnion beside(drawnAgain);
+  const MarkUnion beside(drawnAgain, context.markedPoints.size());
   for (PointObject* point : context.markedPoints) {
     if (point->IsShown() && beside.Overlaps(point->Mark()) && point->MarkOverdrawn()) {
       point->RetakeMark(redraw);

@@ -20,8 +20,9 @@ std::vector<PointMark> Marks(const Framebuffer& screen, const std::vector<Box>& 
   return marks;
 }
 
-// Whatever the number of marks (a walk over few, the table over many), the answer is the one
-// of asking every mark in turn, empty marks (taken with their corners crossed) included.
+// Whichever way is taken (a walk over the marks for few questions, the table for many), the
+// answer is the one of asking every mark in turn, empty marks (taken with their corners
+// crossed) included.
 TEST(MarkUnionTest, AnswersAsAskingEveryMarkDoes) {
   const Framebuffer screen;
   std::mt19937 random(3);
@@ -30,27 +31,36 @@ TEST(MarkUnionTest, AnswersAsAskingEveryMarkDoes) {
     const int left = at(random), top = at(random);
     return Box{left, top, left + size(random), top + size(random)};
   };
-  for (const int count : {0, 1, 5, 15, 16, 17, 200}) {
+  struct Case {
+    int count, spread;
+    std::size_t questions;
+  };
+  std::vector<Case> cases;
+  for (const int count : {0, 1, 5, 16, 200}) {
     for (const int spread : {30, 700}) {
-      SCOPED_TRACE(testing::Message() << count << " marks over " << spread << " pixels");
-      std::vector<Box> boxes;
-      for (int i = 0; i < count; ++i) boxes.push_back(box(spread));
-      const std::vector<PointMark> marks = Marks(screen, boxes);
-      std::vector<const PointMark*> pointers;
-      for (const PointMark& mark : marks) pointers.push_back(&mark);
-      const MarkUnion all(pointers);
-      int overlapping = 0;
-      for (int question = 0; question < 400; ++question) {
-        const std::vector<PointMark> asked = Marks(screen, {box(spread)});
-        if (asked[0].Empty()) continue;
-        bool expected = false;
-        for (const PointMark& mark : marks) expected |= asked[0].Overlaps(mark);
-        ASSERT_EQ(all.Overlaps(asked[0]), expected) << "question " << question;
-        overlapping += expected;
-      }
-      if (count >= 16) {
-        EXPECT_GT(overlapping, 0);  // the cases ask both ways
-      }
+      for (const std::size_t questions : {1u, 1000000u}) cases.push_back({count, spread, questions});
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " marks over " << c.spread << " pixels, "
+                                    << c.questions << " questions");
+    std::vector<Box> boxes;
+    for (int i = 0; i < c.count; ++i) boxes.push_back(box(c.spread));
+    const std::vector<PointMark> marks = Marks(screen, boxes);
+    std::vector<const PointMark*> pointers;
+    for (const PointMark& mark : marks) pointers.push_back(&mark);
+    const MarkUnion all(pointers, c.questions);
+    int overlapping = 0;
+    for (int question = 0; question < 400; ++question) {
+      const std::vector<PointMark> asked = Marks(screen, {box(c.spread)});
+      if (asked[0].Empty()) continue;
+      bool expected = false;
+      for (const PointMark& mark : marks) expected |= asked[0].Overlaps(mark);
+      ASSERT_EQ(all.Overlaps(asked[0]), expected) << "question " << question;
+      overlapping += expected;
+    }
+    if (c.count >= 16) {
+      EXPECT_GT(overlapping, 0);  // the cases ask both ways
     }
   }
 }
@@ -62,7 +72,7 @@ TEST(MarkUnionTest, EdgesOfMarksPiledOnOnePixel) {
   const std::vector<PointMark> marks = Marks(screen, pile);
   std::vector<const PointMark*> pointers;
   for (const PointMark& mark : marks) pointers.push_back(&mark);
-  const MarkUnion all(pointers);
+  const MarkUnion all(pointers, pile.size());
   struct Case {
     Box asked;
     bool overlaps;
