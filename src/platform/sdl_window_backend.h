@@ -1,7 +1,8 @@
 #pragma once
 // The window backend: SDL2 presents the framebuffer in a window titled "Gyrograph", scaled
-// with sharp pixels and letterboxed (into the window's own pixels), draws the pointer over it, and turns SDL's mouse, key
-// and text events into the pointer state and the keystroke codes of the keyboard buffer.
+// with sharp pixels and letterboxed into the window's own pixels, draws the pointer over it,
+// and turns SDL's mouse, key and text events into the pointer state and the keystroke codes
+// of the keyboard buffer.
 //
 // The program busy-polls, so everything happens inside the input queries: events are
 // pumped at most every few milliseconds, and a frame whose pixels differ from the one shown
