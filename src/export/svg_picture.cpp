@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "display/world_window.h"
 #include "export/svg_number.h"
@@ -258,12 +259,13 @@ std::string SvgPicture(Display& display, const ObjectList& objects, const Pictur
                        int scale) {
   SvgFigureWriter writer(display, frame, scale);
   writer.UnitDisk();
+  // Oldest first, as they were drawn; the list runs newest first and a step back along it
+  // walks from its head, so the objects are gathered in one pass and then written backwards.
+  std::vector<const ConstructionObject*> drawingOrder;
   ObjectList walk = objects;
-  ListToLast(walk);
-  if (!ListAtEnd(walk)) {
-    do {
-      writer.Object(ListCurrent(walk));
-    } while (ListPrevious(walk));
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) drawingOrder.push_back(ListCurrent(walk));
+  for (auto object = drawingOrder.rbegin(); object != drawingOrder.rend(); ++object) {
+    writer.Object(*object);
   }
   return writer.Document();
 }
