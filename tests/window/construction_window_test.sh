@@ -10,28 +10,14 @@ here=$(dirname "$(realpath "$0")")
 . "$here/../support/script_checks.sh"
 . "$here/window_session.sh"
 trap 'window_cleanup; rm -rf "$WORK"' EXIT
-expect() { # DESCRIPTION CONDITION...: waits for the condition; a failure ends the test
-  local what=$1
-  shift
-  wait_for "$@" || { fail "$what"; exit 1; }
-}
 
 # The menus' boxes and the world window, from the same program on the scripted backend.
 write_layout_trace "$replay" || fail "layout run"
-menu_fill() { # MENU → the colour just inside its title box
-  local frame
-  frame=$(awk -v m="$1" '$1 == "menu" && $2 == m && $3 == 0 { print $4 + 2, $5 + 2; exit }' \
-    "$WORK/layout.trace")
-  pixel $frame
-}
 # The disk of radius 1 about world 0 is drawn about pixel (234, 250) with 227.01 pixels to
 # the unit (the world window from -1.01 to 1.1 upwards, centred on 0.375 across).
 to_pixel() { # WORLD-X WORLD-Y → pixel "X Y"
   awk -v x="$1" -v y="$2" 'BEGIN { s = 479 / 2.11; xmin = 0.375 - 2.11 * 639 / 479 / 2
     printf "%d %d\n", int((x - xmin) * s + 0.5), int((1.1 - y) * s + 0.5) }'
-}
-press_at() { # X Y: a left click with the button held a moment, as a hand does
-  move_to "$1" "$2" && sleep 0.2 && xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
 }
 
 # The points at (-0.5, 0.3) and (0.5, 0.3): their line is the arc of the circle about

@@ -9,22 +9,8 @@ here=$(dirname "$(realpath "$0")")
 . "$here/../support/script_checks.sh"
 . "$here/window_session.sh"
 trap 'window_cleanup; rm -rf "$WORK"' EXIT
-expect() { # DESCRIPTION CONDITION...: waits for the condition; a failure ends the test
-  local what=$1
-  shift
-  wait_for "$@" || { fail "$what"; exit 1; }
-}
 
 write_layout_trace "$replay" || fail "layout run"
-menu_fill() { # MENU → the colour just inside its title box
-  local frame
-  frame=$(awk -v m="$1" '$1 == "menu" && $2 == m && $3 == 0 { print $4 + 2, $5 + 2; exit }' \
-    "$WORK/layout.trace")
-  pixel $frame
-}
-press_at() { # X Y: a left click with the button held a moment, as a hand does
-  move_to "$1" "$2" && sleep 0.2 && xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
-}
 # A yellow point's marker, yellow in the middle and brown beside it, at (170, 300).
 point_shown() { [ "$(pixel 170 300)" = "#FFFF55" ] && [ "$(pixel 171 300)" = "#AA5500" ]; }
 point_gone() { [ "$(pixel 170 300)" = "#000000" ] && [ "$(pixel 171 300)" = "#000000" ]; }

@@ -84,6 +84,14 @@ wait_for() {
 move_to() { xdotool mousemove $(root_point "$1" "$2"); }
 click_at() { move_to "$1" "$2" && sleep 0.2 && xdotool click 1; }
 press() { xdotool key "$1"; }
+press_at() { # X Y: a left click with the button held a moment, as a hand does
+  move_to "$1" "$2" && sleep 0.2 && xdotool mousedown 1 && sleep 0.15 && xdotool mouseup 1
+}
+expect() { # DESCRIPTION CONDITION...: waits for the condition; a failure ends the test
+  local what=$1
+  shift
+  wait_for "$@" || { fail "$what"; exit 1; }
+}
 
 title_shown() { [ "$(pixel 600 150)" = "#555555" ]; }
 working_screen_shown() { [ "$(pixel 5 470)" = "#0000AA" ] && [ "$(pixel 234 300)" = "#000000" ]; }
@@ -93,6 +101,13 @@ working_screen_shown() { [ "$(pixel 5 470)" = "#0000AA" ] && [ "$(pixel 234 300)
 write_layout_trace() {
   printf 'wait 10\nkey Space\nwait 300\n' >"$WORK/layout.txt"
   (cd "$WORK" && "$1" --trace layout.trace layout.txt >/dev/null)
+}
+
+menu_fill() { # MENU → the colour just inside its title box
+  local frame
+  frame=$(awk -v m="$1" '$1 == "menu" && $2 == m && $3 == 0 { print $4 + 2, $5 + 2; exit }' \
+    "$WORK/layout.trace")
+  pixel $frame
 }
 
 item_at() { # MENU ITEM → a point well inside the box
