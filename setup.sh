@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up everything Gyrograph needs on a Debian machine, builds it, and then either runs
-# the program (./setup.sh run) or every test (./setup.sh test).
+# the program (./setup.sh run) or every test (./setup.sh test). ./setup.sh web builds the
+# page into build-web/site/ and serves it on the loopback address; ./setup.sh web-test
+# compares the WebAssembly replay tool with the desktop one and checks the page in Chromium.
 #
 # The test mode is a list of steps; each writes its output to logs/STEP.log, prints one line
 # (and what went wrong, when it fails), and appears in the summary at the end.
@@ -10,7 +12,8 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 case "$mode" in
   run | test | build) ;;
-  *) echo "usage: $0 [run|test|build]" >&2; exit 2 ;;
+  web | web-test) exec bash web/setup_web.sh "$mode" ;;
+  *) echo "usage: $0 [run|test|build|web|web-test]" >&2; exit 2 ;;
 esac
 
 packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev
