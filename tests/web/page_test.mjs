@@ -46,7 +46,7 @@ function pngPixels(file) {
 function serve(folder) {
   return new Promise((resolve, reject) => {
     const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-      "--directory", folder], { stdio: ["ignore", "pipe", "inherit"] });
+      "--directory", folder], { stdio: ["ignore", "pipe", "ignore"] });
     server.stdout.on("data", (text) => {
       const port = /port (\d+)/.exec(text.toString());
       if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
