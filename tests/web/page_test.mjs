@@ -1,6 +1,7 @@
 // The page in Debian's headless Chromium, driven through its DevTools protocol: the title
-// page on the canvas equals the desktop replay tool's screenshot pixel for pixel.
-// Usage: node page_test.mjs SITE-FOLDER TITLE.png
+// page on the canvas equals the desktop replay tool's screenshot pixel for pixel, and so
+// does a construction made with real mouse events on the canvas (construction.txt replayed).
+// Usage: node page_test.mjs SITE-FOLDER TITLE.png CONSTRUCTION.png
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -8,7 +9,8 @@ import path from "node:path";
 import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 
-const [site, titleShot] = process.argv.slice(2);
+const [site, titleShot, constructionShot] = process.argv.slice(2);
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // The RGB rows of a PNG file (8-bit RGB, no interlace), filters undone.
 function pngPixels(file) {
@@ -70,6 +72,61 @@ async function canvasRgb(page) {
   return rgb;
 }
 
+// Waits until the canvas shows the picture; null then, else where it differed last.
+async function settlesOn(page, expected) {
+  let difference = "no frame presented";
+  for (let tries = 0; tries < 100 && difference !== null; ++tries) {
+    await sleep(100);
+    difference = firstDifference(await canvasRgb(page), expected.rgb);
+  }
+  return difference;
+}
+
+// The actions of construction.txt with real mouse events, at screen pixels of the canvas.
+async function construct(page) {
+  const box = await page.evaluate(() => {
+    const b = document.getElementById("screen").getBoundingClientRect();
+    return { left: b.left, top: b.top, scale: b.width / 640 };
+  });
+  const at = (x, y) => [box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale];
+  const click = async (x, y) => {
+    await page.mouse.move(...at(x, y));
+    await sleep(50);
+    await page.mouse.down();
+    await sleep(50);
+    await page.mouse.up();
+    await sleep(300);
+  };
+  const key = async (name) => {
+    await page.keyboard.press(name);
+    await sleep(300);
+  };
+  await key("Space");
+  await click(520, 80);   // Points
+  await click(200, 200);
+  await click(300, 300);
+  await key("q");
+  await click(520, 110);  // Lines
+  await click(520, 81);   // through two points
+  await click(200, 200);
+  await click(300, 300);
+  await key("q");
+  await page.mouse.move(...at(300, 300));
+  await sleep(100);
+  await page.mouse.down({ button: "right" });
+  for (const [x, y] of [[320, 290], [340, 280]]) {
+    await sleep(100);
+    await page.mouse.move(...at(x, y));
+  }
+  await sleep(100);
+  await page.mouse.up({ button: "right" });
+  await sleep(300);
+  // The replay's pointer rests at the corner; the drawn one leaves with the real pointer.
+  await page.mouse.move(...at(639, 479));
+  await sleep(100);
+  await page.mouse.move(box.left + 320 * box.scale, box.top + 490 * box.scale);
+}
+
 function firstDifference(a, b) {
   for (let i = 0; i < a.length; ++i) {
     if (a[i] !== b[i]) return `(${Math.floor(i / 3) % 640}, ${Math.floor(i / 3 / 640)})`;
@@ -93,13 +150,8 @@ try {
   page.on("pageerror", (error) => { console.log(`page error: ${error.message}`); failed = true; });
   await page.setViewport({ width: 1024, height: 768 });
   await page.goto(url);
-  const expected = pngPixels(titleShot);
   // The title page is drawn in steps; it must settle on the desktop's picture.
-  let difference = "no frame presented";
-  for (let tries = 0; tries < 100 && difference !== null; ++tries) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    difference = firstDifference(await canvasRgb(page), expected.rgb);
-  }
+  const difference = await settlesOn(page, pngPixels(titleShot));
   if (difference === null) {
     const [openedAt, shownAt] = await page.evaluate(() => [Module.openedAt, Module.lastFrameAt]);
     console.log("same: the title page on the canvas and the desktop replay's screenshot " +
@@ -108,6 +160,15 @@ try {
   } else {
     console.log(`DIFFERENT: the title page, first at ${difference}`);
     await page.screenshot({ path: "page-title-failure.png" });
+    failed = true;
+  }
+  await construct(page);
+  const constructed = await settlesOn(page, pngPixels(constructionShot));
+  if (constructed === null) {
+    console.log("same: two points, the line through them and a RIGHT-drag, in the page and replayed");
+  } else {
+    console.log(`DIFFERENT: the construction, first at ${constructed}`);
+    await page.screenshot({ path: "page-construction-failure.png" });
     failed = true;
   }
 } finally {
