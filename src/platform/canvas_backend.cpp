@@ -67,7 +67,17 @@ EM_JS(int, gyro_canvas_open, (), {
     ArrowLeft: 0x4B, ArrowRight: 0x4D, Home: 0x47, End: 0x4F, PageUp: 0x49, PageDown: 0x51,
     Insert: 0x52, Delete: 0x53 };
   canvas.addEventListener("keydown", (e) => {
-    if (e.ctrlKey || e.metaKey || e.altKey) return;  // the browser's own keys
+    // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo (Cmd on a Mac); other chords are the
+    // browser's own.
+    if ((e.ctrlKey || e.metaKey) && !e.altKey) {
+      const letter = e.key.toLowerCase();
+      if (letter === "z") queue.push([4, e.shiftKey ? 25 : 26, 0, 0]);
+      else if (letter === "y" && !e.shiftKey) queue.push([4, 25, 0, 0]);
+      else return;
+      e.preventDefault();
+      return;
+    }
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
     if (e.key in controls) queue.push([4, controls[e.key], 0, 0]);
     else if (e.key in scanCodes) queue.push([5, scanCodes[e.key], 0, 0]);
     else if (e.key.length === 1 && e.key.charCodeAt(0) >= 32 && e.key.charCodeAt(0) < 127)
