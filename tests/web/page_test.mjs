@@ -1,7 +1,9 @@
 // The page in Debian's headless Chromium, driven through its DevTools protocol: the title
 // page on the canvas equals the desktop replay tool's screenshot pixel for pixel, and so
-// does a construction made with real mouse events on the canvas (construction.txt replayed).
-// Usage: node page_test.mjs SITE-FOLDER TITLE.png CONSTRUCTION.png
+// does a construction made with real mouse events on the canvas (construction.txt replayed);
+// a drawing saved in the page through FILE OPTIONS is still in the browser's storage after a
+// reload, the same bytes as the desktop replay's save of the same figure (saving.txt).
+// Usage: node page_test.mjs SITE-FOLDER TITLE.png CONSTRUCTION.png PAIR.GYR
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -9,7 +11,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 
-const [site, titleShot, constructionShot] = process.argv.slice(2);
+const [site, titleShot, constructionShot, savedDrawing] = process.argv.slice(2);
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // The RGB rows of a PNG file (8-bit RGB, no interlace), filters undone.
@@ -82,8 +84,8 @@ async function settlesOn(page, expected) {
   return difference;
 }
 
-// The actions of construction.txt with real mouse events, at screen pixels of the canvas.
-async function construct(page) {
+// Real mouse and key events at screen pixels of the canvas.
+async function userOf(page) {
   const box = await page.evaluate(() => {
     const b = document.getElementById("screen").getBoundingClientRect();
     return { left: b.left, top: b.top, scale: b.width / 640 };
@@ -101,6 +103,12 @@ async function construct(page) {
     await page.keyboard.press(name);
     await sleep(300);
   };
+  return { box, at, click, key };
+}
+
+// The actions of construction.txt.
+async function construct(page) {
+  const { box, at, click, key } = await userOf(page);
   await key("Space");
   await click(520, 80);   // Points
   await click(200, 200);
@@ -125,6 +133,31 @@ async function construct(page) {
   await page.mouse.move(...at(639, 479));
   await sleep(100);
   await page.mouse.move(box.left + 320 * box.scale, box.top + 490 * box.scale);
+}
+
+// The actions of saving.txt, then a reload; answers the saved file as the storage has it.
+async function saveAndReload(page) {
+  const { click, key } = await userOf(page);
+  await key("Space");
+  await click(520, 80);   // Points
+  await click(200, 200);
+  await click(300, 300);
+  await key("q");
+  await click(520, 185);  // File Operations
+  await click(520, 97);   // Save Objects
+  await page.keyboard.type("pair");
+  await key("Enter");
+  await click(520, 123);  // EXIT
+  await sleep(1500);      // the storage is written back within a second
+  await page.reload();
+  await page.waitForFunction(() => Module.openedAt !== undefined, { timeout: 10000 });
+  return page.evaluate(() => {
+    try {
+      return Array.from(Module.FS.readFile("/drawings/PAIR.GYR"));
+    } catch (error) {
+      return null;
+    }
+  });
 }
 
 function firstDifference(a, b) {
@@ -170,6 +203,19 @@ try {
     console.log(`DIFFERENT: the construction, first at ${constructed}`);
     await page.screenshot({ path: "page-construction-failure.png" });
     failed = true;
+  }
+  await page.reload();
+  await settlesOn(page, pngPixels(titleShot));
+  const saved = await saveAndReload(page);
+  const expected = fs.readFileSync(savedDrawing);
+  if (saved === null) {
+    console.log("DIFFERENT: no PAIR.GYR in the storage after the reload");
+    failed = true;
+  } else if (!Buffer.from(saved).equals(expected)) {
+    console.log("DIFFERENT: PAIR.GYR after the reload is not the desktop replay's");
+    failed = true;
+  } else {
+    console.log("same: the drawing saved in the page, after a reload, and the desktop's save");
   }
 } finally {
   await browser.close();
