@@ -16,6 +16,7 @@ constexpr auto kYieldInterval = 5ms;
 // After input or drawing the program runs at full speed for a while; after that, polling
 // without change naps, woken by the browser's next turn.
 constexpr auto kActiveSpell = 30ms;
+constexpr auto kIdleSlice = 100us;
 constexpr int kIdleNapMilliseconds = 10;
 constexpr auto kFrameInterval = 16ms;
 constexpr int kShortestPressReads = 100;
@@ -138,9 +139,10 @@ void CanvasBackend::Poll() {
     seenVersion_ = screen_->version();
     lastActivity_ = now;
   }
-  if (now - lastYield_ >= kYieldInterval) {
+  const bool idle = now - lastActivity_ > kActiveSpell;
+  if (now - lastYield_ >= (idle ? kIdleSlice : kYieldInterval)) {
     Pump(now);
-    YieldToBrowser(now - lastActivity_ > kActiveSpell ? kIdleNapMilliseconds : 0);
+    YieldToBrowser(idle ? kIdleNapMilliseconds : 0);
   }
 }
 
