@@ -15,3 +15,4 @@ add_link_options(-fexceptions)
 # programs here have no threads.
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 GYRO_NODE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${GYRO_NODE})
+set(GYRO_TESTS OFF CACHE BOOL "" FORCE)  # no GoogleTest for emscripten here
