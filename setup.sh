@@ -2,7 +2,9 @@
 # Sets up everything Gyrograph needs on a Debian machine, builds it, and then either runs
 # the program (./setup.sh run [ARGUMENTS...], the arguments going to the program) or every
 # test (./setup.sh test), or searches the drawing reader for new faults for SECONDS per real
-# type (./setup.sh fuzz [SECONDS]).
+# type (./setup.sh fuzz [SECONDS]). ./setup.sh web builds the page into build-web/site/ and
+# serves it on the loopback address; ./setup.sh web-test compares the WebAssembly replay tool
+# with the desktop one and checks the page in Chromium.
 #
 # The test mode is a list of steps; each writes its output to logs/STEP.log, prints one line
 # (and what went wrong, when it fails), and appears in the summary at the end.
@@ -10,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 usage() {
-  echo "usage: $0 [run [gyrograph's arguments...] | test | build | fuzz [SECONDS]]" >&2
+  echo "usage: $0 [run [gyrograph's arguments...] | test | build | fuzz [SECONDS] | web | web-test]" >&2
   exit 2
 }
 mode=${1:-run}
@@ -19,6 +21,7 @@ case "$mode" in
   run) ;;
   test | build) [ $# -eq 0 ] || usage ;;
   fuzz) [ $# -le 1 ] || usage ;;
+  web | web-test) [ $# -eq 0 ] || usage; exec bash web/setup_web.sh "$mode" ;;
   *) usage ;;
 esac
 

@@ -1,9 +1,10 @@
 #include "display/conversions.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 
 namespace gyro {
@@ -78,12 +79,14 @@ Real TextToReal(const std::string& s) {
   std::size_t pos = 0;
   while (pos < s.size() && s[pos] == ' ') ++pos;
   if (!IsDecimalNumber(s, pos)) return Real(0);
-  if (s[pos] == '+') ++pos;  // from_chars takes no plus sign
-  long double value = 0;
-  const char* first = s.data() + pos;
-  const char* last = s.data() + s.size();
-  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-  if (error != std::errc() || end != last) return Real(0);
+  // The text is a plain decimal number by now, which the "C" locale's strtold reads
+  // correctly rounded, as from_chars would; the browser build's library has no floating
+  // from_chars.
+  const char* first = s.c_str() + pos;
+  char* end = nullptr;
+  errno = 0;
+  const long double value = std::strtold(first, &end);
+  if (errno == ERANGE || end != s.c_str() + s.size()) return Real(0);
   const Real result = Real(value);
   // Beyond the 6-byte real's range: as large as it holds, so that both builds read a huge
   // radius as a point as far out as they can place it.

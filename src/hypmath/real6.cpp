@@ -1,6 +1,5 @@
 #include "hypmath/real6.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,16 +18,16 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 double SquareRoot(double a) {
   const double root = std::sqrt(a);
   if (!std::isfinite(root) || root == 0.0) return RoundToGrid(root, 0.0);
-  return RoundToGrid(root, std::fma(-root, root, a));
+  return RoundToGrid(root, real6_detail::ExactRemainder(root, root, a));
 }
 
 }  // namespace
 
 Real6::Real6(long double v) : Real6(RoundToReal6(v)) {}
 
-Real6 Real6::Largest() { return Exact(std::bit_cast<double>(kLargestBits)); }
+Real6 Real6::Largest() { return Exact(DoubleFromBits(kLargestBits)); }
 
-Real6 Real6::Smallest() { return Exact(std::bit_cast<double>(kSmallestBits)); }
+Real6 Real6::Smallest() { return Exact(DoubleFromBits(kSmallestBits)); }
 
 Real6 Real6::NextUp() const {
   if (std::isnan(value_) || value_ == kInfinity) return *this;
@@ -37,8 +36,8 @@ Real6 Real6::NextUp() const {
   // Neighbouring 6-byte values of one sign are neighbouring multiples of the unit in their
   // bit patterns, across powers of two too; RoundToGrid then handles the ends of the range.
   constexpr std::uint64_t kUnit = kDroppedMask + 1;
-  const auto bits = std::bit_cast<std::uint64_t>(value_);
-  return Exact(RoundToGrid(std::bit_cast<double>(value_ > 0 ? bits + kUnit : bits - kUnit), 0.0));
+  const auto bits = DoubleBits(value_);
+  return Exact(RoundToGrid(DoubleFromBits(value_ > 0 ? bits + kUnit : bits - kUnit), 0.0));
 }
 
 Real6 Real6::NextDown() const { return -(-*this).NextUp(); }

@@ -7,12 +7,14 @@
 // Nothing traps: a result beyond the range is an infinity and a result with no real value
 // is NaN, both of which IsFinite() reports, so callers can keep them off the screen and
 // out of drawing files.
-#include <bit>
 #include <cmath>
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
+
+#include "hypmath/double_bits.h"
+#include "hypmath/exact_product.h"
 
 namespace gyro {
 
@@ -37,7 +39,7 @@ inline constexpr std::uint64_t kInfinityBits = std::uint64_t{0x7FF} << 52;
 // The 6-byte value nearest to r + e; finite results below 2^-128 become 0 and those beyond the
 // largest value an infinity. Infinities and NaN pass, zero loses its sign.
 inline double RoundToGrid(double r, double e) {
-  const auto bits = std::bit_cast<std::uint64_t>(r);
+  const auto bits = DoubleBits(r);
   const std::uint64_t sign = bits & kSignBit;
   std::uint64_t magnitude = bits & ~kSignBit;
   if (magnitude >= kInfinityBits) return r;
@@ -50,7 +52,7 @@ inline double RoundToGrid(double r, double e) {
   if (up) magnitude += kDroppedMask + 1;  // a carry moves into the exponent, as it should
   if (magnitude < kSmallestBits) return 0.0;
   if (magnitude > kLargestBits) [[unlikely]] magnitude = kInfinityBits;
-  return std::bit_cast<double>(magnitude | sign);
+  return DoubleFromBits(magnitude | sign);
 }
 
 inline double Sum(double a, double b) {
@@ -61,13 +63,13 @@ inline double Sum(double a, double b) {
 
 inline double Product(double a, double b) {
   const double p = a * b;
-  return RoundToGrid(p, std::fma(a, b, -p));
+  return RoundToGrid(p, ProductError(a, b, p));
 }
 
 inline double Quotient(double a, double b) {
   const double q = a / b;
   if (!std::isfinite(q) || q == 0.0) [[unlikely]] return RoundToGrid(q, 0.0);
-  const double remainder = std::fma(-q, b, a);  // a - q b exactly, so a / b - q has its sign
+  const double remainder = ExactRemainder(q, b, a);  // a - q b exactly, so a / b - q has its sign
   return RoundToGrid(q, b > 0 ? remainder : -remainder);
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// The browser backend: the framebuffer is presented on the page's canvas (#screen), which
+// the page scales by whole pixels, and the canvas's mouse and key events become the pointer
+// state and the keystroke codes of the keyboard buffer.
+//
+// The program busy-polls and the browser runs everything on one thread, so the backend
+// hands control back to the browser (emscripten_sleep, through Asyncify) by time: every few
+// milliseconds of polling and after each presented frame, and in short naps when polling
+// changes nothing. Events gathered meanwhile by the page's listeners are taken in then.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace gyro {
+
+class CanvasBackend final : public Backend {
+ public:
+  void Connect(const Framebuffer& screen, KeyboardBuffer& keys) override;
+  bool OpenScreen(std::string& reason) override;
+  void CloseScreen() override;
+  bool MouseAttached() const override { return true; }
+  void Poll() override;
+  PointerSample Pointer() const override;
+  // A page cannot move the system pointer: the program's pointer moves until the next
+  // real motion.
+  void WarpPointer(int x, int y) override;
+  void SetPointerShown(bool shown) override;
+  void Sleep(int milliseconds) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Pump(Clock::time_point now);
+  void YieldToBrowser(int milliseconds);
+  void TakeEvents();
+  void SetButton(int button, bool down);
+  bool PressSeen(int button, Clock::time_point now) const;
+  void PresentIfDue(Clock::time_point now);
+  void Present();
+
+  const Framebuffer* screen_ = nullptr;
+  KeyboardBuffer* keys_ = nullptr;
+  bool open_ = false;
+  std::vector<std::uint32_t> frame_;  // RGBA bytes as the canvas takes them
+
+  PointerSample pointer_;
+  bool pointerShown_ = false;
+  bool pointerOnCanvas_ = false;
+  // A quick click must not slip between two reads of the program (as in the window).
+  std::array<bool, 3> releasePending_{};
+  std::array<Clock::time_point, 3> pressTime_{};
+  mutable std::array<int, 3> readsSincePress_{};
+
+  Clock::time_point lastYield_{};
+  Clock::time_point lastActivity_{};
+  Clock::time_point lastPresent_{};
+  std::uint64_t seenVersion_ = 0;
+  std::uint64_t presentedVersion_ = 0;
+  bool frameDirty_ = true;
+  bool framePresented_ = false;
+};
+
+}  // namespace gyro
