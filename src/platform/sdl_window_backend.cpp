@@ -469,13 +469,18 @@ void SdlWindowBackend::PresentIfDue(Clock::time_point now) {
   Present();
 }
 
+void SdlWindowBackend::SetPalette(const Palette& palette) {
+  palette_ = palette;
+  frameDirty_ = true;
+}
+
 void SdlWindowBackend::Present() {
   frameDirty_ = false;
   framePresented_ = true;
   presentedVersion_ = screen_->version();
   const Framebuffer::Pixels& pixels = screen_->pixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    frame_[i] = 0xFF000000u | kPaletteRgb[pixels[i] & 15];
+    frame_[i] = 0xFF000000u | palette_[pixels[i] & 15];
   }
   if (pointerShown_ && pointerInWindow_) {
     // Where the program reads it: the driver keeps the pointer on the screen.

@@ -42,6 +42,7 @@ class SdlWindowBackend final : public Backend {
   PointerSample Pointer() const override;
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
+  void SetPalette(const Palette& palette) override;
   // Really sleeps, taking in events and presenting meanwhile; throws like Poll.
   void Sleep(int milliseconds) override;
 
@@ -104,6 +105,7 @@ class SdlWindowBackend final : public Backend {
   std::uint64_t presentedVersion_ = 0;
   bool frameDirty_ = true;  // pointer moved, shown or hidden, window exposed or resized
   bool framePresented_ = false;
+  Palette palette_ = kPaletteRgb;
 };
 
 }  // namespace gyro
