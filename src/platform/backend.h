@@ -44,6 +44,9 @@ class Backend {
   // The colours the palette indices are presented in from the next frame on (the standard
   // palette until then).
   virtual void SetPalette(const Palette& palette) { (void)palette; }
+  // How many pixels of the display one screen pixel takes where the frame is shown, in
+  // whole pixels (1 with no display).
+  virtual int PresentedScale() const { return 1; }
 
   // A delay; the scripted backend takes no real time. A window closed during the delay
   // ends the run here, as in Poll.

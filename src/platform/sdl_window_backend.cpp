@@ -474,6 +474,11 @@ void SdlWindowBackend::SetPalette(const Palette& palette) {
   frameDirty_ = true;
 }
 
+int SdlWindowBackend::PresentedScale() const {
+  if (renderer_ == nullptr) return 1;
+  return std::max(1, ImagePlacement().width / kScreenWidth);
+}
+
 void SdlWindowBackend::Present() {
   frameDirty_ = false;
   framePresented_ = true;

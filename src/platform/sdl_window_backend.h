@@ -43,6 +43,7 @@ class SdlWindowBackend final : public Backend {
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
   void SetPalette(const Palette& palette) override;
+  int PresentedScale() const override;
   // Really sleeps, taking in events and presenting meanwhile; throws like Poll.
   void Sleep(int milliseconds) override;
 

@@ -51,7 +51,7 @@ std::array<MenuPlan, 11> MenuPlans() {
        {"Points", "Ideal Points", "Lines", "Line Segments", "Circles", "Rays",
         "**Entire Screen**", "", "", "EXIT"}},
       {"FILE OPTIONS", 75, kLightred,
-       {"Save Objects", "Load Objects", "", "", "", "", "", "", "", "EXIT"}},
+       {"Save Objects", "Load Objects", "Export Picture", "", "", "", "", "", "", "EXIT"}},
       {"QUIT PROGRAM?", 75, kLightred, {"Yes", "No", "", "", "", "", "", "", "", ""}},
   }};
 }
