@@ -91,8 +91,9 @@ TEST(CommandLine, ChoosesAThemeForTheWindowOrTheExport) {
     EXPECT_NE(line.action, CommandAction::Mistake) << line.problem;
     EXPECT_EQ(line.theme, theme) << arguments.front();
   }
-  for (const std::vector<std::string> wrong :
-       {std::vector<std::string>{"--theme", "dark"}, {"--theme="}, {"--theme"}}) {
+  const std::vector<std::vector<std::string>> mistakes = {{"--theme", "dark"}, {"--theme="},
+                                                         {"--theme"}};
+  for (const std::vector<std::string>& wrong : mistakes) {
     const CommandLine line = ParseCommandLine(wrong);
     EXPECT_EQ(line.action, CommandAction::Mistake) << wrong.front();
     EXPECT_EQ(line.problem.rfind("--theme ", 0), 0u) << line.problem;

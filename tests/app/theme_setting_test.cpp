@@ -63,8 +63,9 @@ TEST_F(ThemeSettingFixture, AWrittenThemeIsReadBackAndReplacedWhole) {
 }
 
 TEST_F(ThemeSettingFixture, ADamagedSettingIsIgnoredWithOneLine) {
-  for (const std::string text : {"", "dark\n", "print\nprint\n", std::string("pri\0nt", 6),
-                                 std::string(200, 'c')}) {
+  const std::string damaged[] = {"", "dark\n", "print\nprint\n", std::string("pri\0nt", 6),
+                                 std::string(200, 'c')};
+  for (const std::string& text : damaged) {
     Put(text);
     const ThemeSettingRead read = ReadThemeSetting(setting);
     EXPECT_EQ(read.theme, std::nullopt) << text;
