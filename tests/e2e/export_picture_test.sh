@@ -6,6 +6,7 @@
 tool=$(realpath "$1") script=$(realpath "$2")
 . "$(dirname "$0")/../support/script_checks.sh"
 
+mkdir BAD.png
 expect_exit 0 "the replay" "$tool" --trace trace.txt "$script"
 here=$(pwd -P)
 written() { echo "message Picture written to $here/$1.  Choose another FILE operation or click on EXIT."; }
@@ -20,14 +21,19 @@ message This file already exists!  Overwrite?  Press 'Y' for yes.
 $(written FIG.png)
 $prompt
 $(written FIG.SVG)
+$prompt
+message The picture could not be written to BAD.png: Is a directory.  Press a key.
+$prompt
+$prompt
+message This file already exists!  Overwrite?  Press 'Y' for yes.
 exit 0
 END
 )
-got=$(grep -E '^message (Theme|Type in a name for the PICTURE|Picture|This file)|^exit' trace.txt)
+got=$(grep -E '^message (Theme|The picture|Type in a name for the PICTURE|Picture|This file)|^exit' trace.txt)
 [ "$got" = "$expected" ] || fail "the messages were:
-$got" = "$(uniq <<<"$expected")" ] || fail "the messages were:
 $got"
 
+cp FIG.png replaced.png
 [ "$(file -b FIG.png | cut -d, -f1-2)" = "PNG image data, 459 x 459" ] ||
   fail "the PNG: $(file -b FIG.png)"
 disk=$(convert FIG.png -format %c histogram:info:- | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}')
@@ -35,6 +41,7 @@ disk=$(convert FIG.png -format %c histogram:info:- | sort -rn | head -n 1 | grep
 xmllint --noout FIG.SVG || fail "the SVG is not well-formed"
 grep -q '<circle r="1" fill="#FFFFFF"/>' FIG.SVG || fail "the SVG's disk is not white"
 grep -q 'fill="#A05000">a</text>' FIG.SVG || fail "the point's name is not in the print theme"
-[ "$(ls -A | grep -cv '^\(FIG.png\|FIG.SVG\|trace.txt\|out.txt\|err.txt\)$')" -eq 0 ] ||
+[ -d BAD.png ] || fail "the folder in the picture's place was replaced"
+[ "$(ls -A | grep -cv '^\(FIG.png\|FIG.SVG\|BAD.png\|replaced.png\|trace.txt\|out.txt\|err.txt\)$')" -eq 0 ] ||
   fail "other files were left: $(ls -A)"
 finish "Export Picture"

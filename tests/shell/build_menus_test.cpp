@@ -64,9 +64,9 @@ TEST_F(BuildMenusTest, TraceListsEveryBoxWithATextAndItsFrameInTheOrderBuilt) {
   };
   for (const Sample& s : {Sample{0, 61, "OPERATIONS"}, Sample{10, -1, "QUIT Program"},
                           Sample{20, -1, "EXIT"}, Sample{27, 61, "LINE DRAWING OPERATIONS"},
-                          Sample{57, 76, "DELETING OPTIONS"}, Sample{70, 76, "QUIT PROGRAM?"},
-                          Sample{72, -1, "No"}, Sample{73, 310, "OBJECT INFORMATION"},
-                          Sample{74, -1, "             "}, Sample{84, 5, "Click LEFT on an operation"}}) {
+                          Sample{57, 76, "DELETING OPTIONS"}, Sample{71, 76, "QUIT PROGRAM?"},
+                          Sample{73, -1, "No"}, Sample{74, 310, "OBJECT INFORMATION"},
+                          Sample{75, -1, "             "}, Sample{85, 5, "Click LEFT on an operation"}}) {
     EXPECT_EQ(boxes[s.index].text, s.text);
     if (s.y1 >= 0) {
       EXPECT_EQ(boxes[s.index].y1, s.y1) << s.text;
