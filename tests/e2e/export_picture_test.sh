@@ -33,7 +33,6 @@ got=$(grep -E '^message (Theme|The picture|Type in a name for the PICTURE|Pictur
 [ "$got" = "$expected" ] || fail "the messages were:
 $got"
 
-cp FIG.png replaced.png
 [ "$(file -b FIG.png | cut -d, -f1-2)" = "PNG image data, 459 x 459" ] ||
   fail "the PNG: $(file -b FIG.png)"
 disk=$(convert FIG.png -format %c histogram:info:- | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}')
@@ -42,6 +41,6 @@ xmllint --noout FIG.SVG || fail "the SVG is not well-formed"
 grep -q '<circle r="1" fill="#FFFFFF"/>' FIG.SVG || fail "the SVG's disk is not white"
 grep -q 'fill="#A05000">a</text>' FIG.SVG || fail "the point's name is not in the print theme"
 [ -d BAD.png ] || fail "the folder in the picture's place was replaced"
-[ "$(ls -A | grep -cv '^\(FIG.png\|FIG.SVG\|BAD.png\|replaced.png\|trace.txt\|out.txt\|err.txt\)$')" -eq 0 ] ||
+[ "$(ls -A | grep -cv '^\(FIG.png\|FIG.SVG\|BAD.png\|trace.txt\|out.txt\|err.txt\)$')" -eq 0 ] ||
   fail "other files were left: $(ls -A)"
 finish "Export Picture"
