@@ -61,12 +61,13 @@ class Session {
   }
   // Rounds of six objects, as a user builds: two free points, their segment and midpoint,
   // a circle about the midpoint and a line to the midpoint of the round before. Every name
-  // differs, so that each parent line names one object.
-  void Build(int count) {
+  // differs, so that each parent line names one object; or every point bears one name, so
+  // that nearly every parent line gives the parent's place in the file too.
+  void Build(int count, bool oneName = false) {
     ObjectContext& context = shell.objectContext;
     ConstructionObject* previous = nullptr;
     for (int round = 0; ListCount() < count; ++round) {
-      const std::string n = std::to_string(round);
+      const std::string n = oneName ? "" : std::to_string(round);
       const double angle = round * 0.7;
       auto* a = Add(new PointObject(context, Parents({}),
                                     MakeComplex(Real(0.5 * std::cos(angle)), Real(0.5 * std::sin(angle))),
@@ -96,9 +97,9 @@ class Session {
   fs::path folder;
 };
 
-void BM_SaveDrawing(benchmark::State& state) {
+void BM_SaveDrawing(benchmark::State& state, bool oneName) {
   Session session;
-  session.Build(static_cast<int>(state.range(0)));
+  session.Build(static_cast<int>(state.range(0)), oneName);
   const std::string file = (session.folder / "BENCH.GYR").string();
   for (auto _ : state) {
     if (!SaveDrawing(session.shell, file).written) state.SkipWithError("not saved");
@@ -107,9 +108,9 @@ void BM_SaveDrawing(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
 
-void BM_LoadDrawing(benchmark::State& state) {
+void BM_LoadDrawing(benchmark::State& state, bool oneName) {
   Session session;
-  session.Build(static_cast<int>(state.range(0)));
+  session.Build(static_cast<int>(state.range(0)), oneName);
   const std::string file = (session.folder / "BENCH.GYR").string();
   SaveDrawing(session.shell, file);
   DeleteAllObjects(session.shell.objectList);
@@ -138,10 +139,14 @@ void BM_SaveDrawingAmongOtherFiles(benchmark::State& state) {
 
 BENCHMARK(BM_SaveDrawingAmongOtherFiles)->RangeMultiplier(10)->Range(10, 10000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveDrawing)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDrawing)->RangeMultiplier(10)->Range(100, 10000)->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveDrawing, names, false)->RangeMultiplier(10)->Range(100, 10000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDrawing, names, false)->RangeMultiplier(10)->Range(100, 10000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveDrawing, one_name, true)->RangeMultiplier(10)->Range(100, 10000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadDrawing, one_name, true)->RangeMultiplier(10)->Range(100, 10000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gyro

@@ -2,12 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/conversions.h"
 #include "display/ideal_point_direction.h"
 #include "display/polar_point.h"
 #include "files/drawing_file_layout.h"
+#include "files/name_line.h"
 #include "files/object_name_index.h"
+#include "files/parent_line.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
 #include "objects/ideal_point_object.h"
@@ -20,8 +23,6 @@
 
 namespace gyro {
 namespace {
-
-constexpr std::size_t kParentValueStart = kParentLinePrefix.size();
 
 std::string ValueFrom(const std::string& line, std::size_t start) {
   return line.size() > start ? line.substr(start) : std::string();
@@ -41,10 +42,13 @@ std::optional<Definition> DefinitionFromName(const std::string& name) {
   return std::nullopt;
 }
 
+// The objects built from the blocks read so far, in file order; none for a skipped block.
+using ObjectsInFileOrder = std::vector<ConstructionObject*>;
+
 // One block as read, before anything is built.
 struct Block {
   std::optional<ObjectKind> kind;
-  std::string name;
+  ObjectName name;
   std::optional<Definition> definition;
   ObjectList parents{};
   bool parentsFound = true;
@@ -54,13 +58,14 @@ struct Block {
 
 class BlockReader {
  public:
-  BlockReader(LineReader& lines, const ObjectNameIndex& index) : lines_(lines), index_(index) {}
+  BlockReader(LineReader& lines, const ObjectNameIndex& index, const ObjectsInFileOrder& built)
+      : lines_(lines), index_(index), built_(built) {}
 
   Block Read() {
     Block block;
     lines_.ReadLine();  // the hyphens
     block.kind = KindFromName(Value());
-    block.name = CutName(Value());
+    block.name = NameFromValue(Value());
     block.definition = DefinitionFromName(Value());
     lines_.ReadLine();  // the colour: every object is loaded in its kind's default colour
     lines_.ReadLine();  // "PARENTS:"
@@ -73,7 +78,13 @@ class BlockReader {
   std::string Value() { return ValueFrom(lines_.ReadLine(), kLabelWidth); }
   Real Number() { return TextToReal(Value()); }
   ConstructionObject* Parent() {
-    return FindObjectByName(index_, CutName(ValueFrom(lines_.ReadLine(), kParentValueStart)));
+    const ParentReference reference = ParentFromLine(lines_.ReadLine());
+    if (reference.place == 0) return FindObjectByName(index_, reference.name);
+    // Only an object read before the child, and one of that name: a place that an edit of
+    // the file has moved finds no parent rather than another one.
+    if (reference.place > built_.size()) return nullptr;
+    ConstructionObject* placed = built_[reference.place - 1];
+    return placed != nullptr && NameFits(reference, placed->GetName()) ? placed : nullptr;
   }
 
   void ReadParents(Block& block) {
@@ -115,9 +126,10 @@ class BlockReader {
 
   LineReader& lines_;
   const ObjectNameIndex& index_;
+  const ObjectsInFileOrder& built_;
 };
 
-ConstructionObject* Build(ObjectContext& context, Block& block) {
+ConstructionObject* Construct(ObjectContext& context, Block& block, const std::string& name) {
   const Definition definition = *block.definition;
   switch (*block.kind) {
     case ObjectKind::Point:
@@ -125,20 +137,27 @@ ConstructionObject* Build(ObjectContext& context, Block& block) {
       // inside the disk, and a huge angle one in the right direction.
       return new PointObject(context, block.parents,
                              PointStrictlyInside(block.radius, block.theta), definition,
-                             block.name);
+                             name);
     case ObjectKind::IdealPoint:
       return new IdealPointObject(context, block.parents, IdealPointAtAngle(block.theta),
-                                  definition, block.name);
+                                  definition, name);
     case ObjectKind::Line:
-      return new LineObject(context, block.parents, definition, block.name);
+      return new LineObject(context, block.parents, definition, name);
     case ObjectKind::LineSeg:
-      return new LineSegObject(context, block.parents, definition, block.name);
+      return new LineSegObject(context, block.parents, definition, name);
     case ObjectKind::Circle:
-      return new CircleObject(context, block.parents, definition, block.radius, block.name);
+      return new CircleObject(context, block.parents, definition, block.radius, name);
     case ObjectKind::Ray:
-      return new RayObject(context, block.parents, definition, block.name);
+      return new RayObject(context, block.parents, definition, name);
   }
   return nullptr;
+}
+
+ConstructionObject* Build(ObjectContext& context, Block& block) {
+  ConstructionObject* object = Construct(context, block, block.name.name);
+  // The constructors give an empty name the parents' names.
+  if (block.name.keptEmpty && !object->GetName().empty()) object->SetName("");
+  return object;
 }
 
 }  // namespace
@@ -147,22 +166,25 @@ DrawingReadCounts ReadDrawing(LineReader& lines, ObjectContext& context, ObjectL
                               NamePool& namePool) {
   DrawingReadCounts counts;
   ObjectNameIndex index(objectList);
+  ObjectsInFileOrder built;
   lines.ReadLine();
   lines.ReadLine();
   while (!lines.AtEnd()) {
-    BlockReader reader(lines, index);
+    BlockReader reader(lines, index, built);
     Block block = reader.Read();
     // A block that the end of the file or a failed read cut short has lost lines.
     const bool complete = !lines.ReadPastEnd() && lines.Error() == 0;
     if (!block.kind || !block.definition || !block.parentsFound || !complete) {
       ListClear(block.parents);
       ++counts.skipped;
+      built.push_back(nullptr);
       continue;
     }
     ConstructionObject* object = Build(context, block);
     Show(object);
     ListAdd(object, objectList);
     index.Add(object);
+    built.push_back(object);
     NamePoolReserve(namePool, object->GetName());
     ++counts.built;
   }

@@ -1,9 +1,13 @@
 #include "files/drawing_writer.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "display/conversions.h"
 #include "files/drawing_file_layout.h"
+#include "files/name_line.h"
+#include "files/parent_line.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
 #include "objects/construction_object.h"
@@ -47,7 +51,33 @@ void AddRadiusLine(std::string& text, const ConstructionObject* object) {
   AddLine(text, LabelledLine(kRadiusLabel, NumberText(radius)));
 }
 
-void AddParentLines(std::string& text, const ConstructionObject* object) {
+// What the reader will know when it comes to a block: the place in the file of every object
+// written before it, and for each name the newest of them. Objects already in a drawing that
+// the file is loaded into are older than all of these, so they never win.
+class WrittenObjects {
+ public:
+  void Add(const ConstructionObject* object) {
+    place_[object] = ++count_;
+    newest_[object->GetName()] = object;
+  }
+  // A parent that its name alone would not find is written with its place.
+  std::string ParentLineOf(const ConstructionObject* parent) const {
+    if (parent == nullptr) return ParentLine("");
+    const auto newest = newest_.find(parent->GetName());
+    const auto place = place_.find(parent);
+    const bool foundByName = newest != newest_.end() && newest->second == parent;
+    if (foundByName || place == place_.end()) return ParentLine(parent->GetName());
+    return ParentLine(parent->GetName(), place->second);
+  }
+
+ private:
+  std::size_t count_ = 0;
+  std::unordered_map<const ConstructionObject*, std::size_t> place_;
+  std::unordered_map<std::string, const ConstructionObject*> newest_;
+};
+
+void AddParentLines(std::string& text, const ConstructionObject* object,
+                    const WrittenObjects& written) {
   AddLine(text, kParentsLine);
   ObjectList parents = object->GetParents();
   if (ListIsEmpty(parents)) {
@@ -55,18 +85,18 @@ void AddParentLines(std::string& text, const ConstructionObject* object) {
     return;
   }
   for (; !ListAtEnd(parents); ListNext(parents)) {
-    const ConstructionObject* parent = ListCurrent(parents);
-    AddLine(text, std::string(kParentLinePrefix) + (parent != nullptr ? parent->GetName() : ""));
+    AddLine(text, written.ParentLineOf(ListCurrent(parents)));
   }
 }
 
-void AddBlock(std::string& text, const ConstructionObject* object) {
+void AddBlock(std::string& text, const ConstructionObject* object,
+              const WrittenObjects& written) {
   AddLine(text, kBlockSeparator);
   AddLine(text, LabelledLine(kTypeLabel, KindName(object->GetKind())));
-  AddLine(text, LabelledLine(kNameLabel, object->GetName()));
+  AddLine(text, LabelledLine(kNameLabel, NameValue(object)));
   AddLine(text, LabelledLine(kDefinitionLabel, DefinitionName(object->GetDefinition())));
   AddLine(text, LabelledLine(kColourLabel, ColourName(object->GetColour())));
-  AddParentLines(text, object);
+  AddParentLines(text, object, written);
   switch (object->GetKind()) {
     case ObjectKind::Point:
       AddPolarLines(text, object, true);
@@ -95,8 +125,11 @@ std::string DrawingText(const ObjectList& objectList) {
   std::vector<const ConstructionObject*> newestFirst;
   ObjectList walk = objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) newestFirst.push_back(ListCurrent(walk));
+  WrittenObjects written;
   for (auto object = newestFirst.rbegin(); object != newestFirst.rend(); ++object) {
-    if (*object != nullptr) AddBlock(text, *object);
+    if (*object == nullptr) continue;
+    AddBlock(text, *object, written);
+    written.Add(*object);
   }
   return text;
 }

@@ -10,6 +10,7 @@
 #include "files/picture_file_name.h"
 #include "files/save_drawing.h"
 #include "shell/centre_pointer.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/polar_readout.h"
 #include "shell/screen_layout.h"
@@ -186,6 +187,12 @@ void FileOperations(Shell& shell, Menu& menu, const PictureWriter& writePicture)
       default:
         break;
     }
+    if (HistoryKeyClaimed(shell) || HistoryRequested(shell)) {
+      // A name half typed is dropped, as Esc would.
+      if (!state.nameBuffer.empty()) EndWithoutFile(shell, state);
+      AnswerHistoryRequest(shell);
+    }
+    shell.history.Seal();
   }
   HideMenu(display, menu);
   shell.ActiveGroup = 0;

@@ -36,8 +36,11 @@ bool LoadDrawing(Shell& shell, std::string_view typedName) {
   DrawingFileSource source(path);
   if (!source.Problem().empty()) return Refuse(shell, NotLoaded(path.string(), source.Problem()));
   LineReader lines = source.Lines();
+  shell.history.Seal();
   const DrawingReadCounts counts =
       ReadDrawing(lines, shell.objectContext, shell.objectList, shell.namePool);
+  // What was read stays even after a read error, and goes back as one step.
+  shell.history.SealLoading(path.filename().string());
   if (lines.Error() != 0) {
     return Refuse(shell, NotLoaded(path.string(), std::generic_category().message(lines.Error())));
   }

@@ -124,19 +124,54 @@ BasicExtComplex<R> IntersectionOfLines(BasicExtComplex<R> a, BasicExtComplex<R> 
   return meet;
 }
 
-// The foot of the perpendicular from z to the line with ends e1 and e2. Seen from z (moved to
-// the centre) the ends are f1 and f2 and the foot is the line's point nearest the centre,
-// (f1 + f2) / (2 + |f1 - f2|); moved back, it is as good as z and the ends near it.
+// The foot of the perpendicular from z, a point or an ideal point, to the line with ends e1
+// and e2. Sent to the upper half-plane with e1 at 0 and e2 at infinity, the line is the
+// imaginary axis and the foot of w is i|w|: the foot F is the point of the line with
+// |F - e1| / |F - e2| = rho = |z - e1| / |z - e2|. With L = |e1 - e2| and u = e1 L / (e2 - e1)
+// (the direction in which the line leaves e1, turned by the map), it is
+// F = e1 (1 - rho L / (1 - rho u)), and from the other end F = e2 (1 - L / (rho - conj u)).
+// Only distances and differences of the inputs enter, so far from the line, where z itself
+// is known only roughly (its shadow on the line shrinks exponentially), and from an ideal
+// point, the foot is as good as the line. Seen from z instead, a foot far from z lost all its
+// digits. Undefined when z is an end of the line; a foot that rounding puts on the rim is
+// kept inside.
 template <class R>
 BasicExtComplex<R> FootOfPerpendicular(BasicExtComplex<R> z, BasicExtComplex<R> e1,
                                        BasicExtComplex<R> e2) {
-  if (!(OneMinusModSq(z) > R(0))) return ComplexUndefined<R>();
-  const BasicExtComplex<R> away = CScale(-1, z);
-  const BasicExtComplex<R> f1 = TranslateFromCentre(away, e1);
-  const BasicExtComplex<R> f2 = TranslateFromCentre(away, e2);
-  const BasicExtComplex<R> nearest =
-      CScale(R(1) / (R(2) + EuclidDistance(f1, f2)), CAdd(f1, f2));
-  return TranslateFromCentre(z, nearest);
+  if (!IsFinite(z) || !IsFinite(e1) || !IsFinite(e2)) return ComplexUndefined<R>();
+  const R length = EuclidDistance(e1, e2);
+  const R toFirst = EuclidDistance(z, e1);
+  const R toSecond = EuclidDistance(z, e2);
+  if (!(length > R(0)) || !(toFirst > R(0)) || !(toSecond > R(0))) {
+    return ComplexUndefined<R>();
+  }
+  const BasicExtComplex<R> u = CDiv(CScale(length, e1), CSub(e2, e1));
+  // From the end the foot lies nearer to, the ratio at most 1.
+  const bool nearFirst = toFirst <= toSecond;
+  const BasicExtComplex<R> end = nearFirst ? e1 : e2;
+  const BasicExtComplex<R> turn = nearFirst ? u : CConj(u);
+  const R ratio = nearFirst ? toFirst / toSecond : toSecond / toFirst;
+  const BasicExtComplex<R> shrink = CDiv(MakeComplex(ratio * length, R(0)),
+                                         CSub(ComplexOne<R>(), CScale(ratio, turn)));
+  const BasicExtComplex<R> foot = CMul(end, CSub(ComplexOne<R>(), shrink));
+  return IsFinite(foot) ? KeptInsideDisk(foot) : ComplexUndefined<R>();
+}
+
+// The perpendicular from the ideal point p to the line with ends e1 and e2. p is its own end,
+// as it stands; the other end lies beyond the foot. Oriented as
+// Bracket(PointGenerator(p), line generator) is, from the right of the line (going from e1
+// to e2) to its left: p is the second end when it lies on the arc from e2 counter-clockwise
+// to e1. Undefined when p is an end of the line.
+template <class R>
+LineCircleResult<R> PerpendicularFromIdealPoint(BasicExtComplex<R> p, BasicExtComplex<R> e1,
+                                                BasicExtComplex<R> e2) {
+  const BasicExtComplex<R> foot = FootOfPerpendicular(p, e1, e2);
+  if (!IsFinite(foot)) {
+    return {ComplexUndefined<R>(), ComplexUndefined<R>(), ComplexUndefined<R>()};
+  }
+  const bool onTheLeft = ImOf(CMul(CConj(CSub(p, e2)), CSub(e1, e2))) > R(0);
+  return onTheLeft ? LineThroughPoints(foot, p, {false, true})
+                   : LineThroughPoints(p, foot, {true, false});
 }
 
 template <class R>

@@ -1,6 +1,8 @@
 #pragma once
 // Hyperbolic measures of the disk model with curvature -1: polar coordinates (R, theta in
 // degrees), distances, and the conversions between a distance d, e^d and tanh(d/2).
+#include <initializer_list>
+
 #include "hypmath/conformal_factors.h"
 #include "hypmath/disk_isometries.h"
 
@@ -107,6 +109,28 @@ bool InsideUnitDisk(BasicExtComplex<R> z) {
 template <class R>
 bool WellInside(BasicExtComplex<R> z) {
   return Sqrt(CModSq(z)) < R(0.99L);
+}
+
+// z itself when it lies strictly inside the disk; otherwise the point in its direction
+// farthest out that the real type still holds strictly inside, for a place that rounding has
+// put on or beyond the rim, where it would be infinitely far from everything. Infinity and
+// undefined stay as they are.
+template <class R>
+BasicExtComplex<R> KeptInsideDisk(BasicExtComplex<R> z) {
+  if (!IsFinite(z) || InsideUnitDisk(z)) return z;
+  // A few units in the last place are enough for any rounding of a point of the rim; from
+  // farther out, from the rim in its direction.
+  constexpr int kSteps = 64;
+  for (const BasicExtComplex<R> from : {z, UnitDirection(z)}) {
+    R scale = R(1);
+    BasicExtComplex<R> inside = from;
+    for (int step = 0; step < kSteps && IsFinite(inside) && !InsideUnitDisk(inside); ++step) {
+      scale = NextDown(scale);
+      inside = CScale(scale, from);
+    }
+    if (IsFinite(inside) && InsideUnitDisk(inside)) return inside;
+  }
+  return ComplexUndefined<R>();
 }
 
 }  // namespace gyro

@@ -24,15 +24,25 @@ BasicExtComplex<R> EndBeyond(BasicExtComplex<R> from, BasicExtComplex<R> towards
   return CDiv(CSub(from, u), CSub(ComplexOne<R>(), CMul(CConj(from), u)));
 }
 
+// Which of the two places of a line are ideal points. An ideal point is its own end, taken
+// as it stands, so that lines through one ideal point share that end exactly: the test that
+// they are asymptotically parallel then needs no tolerance.
+struct IdealPlaces {
+  bool first = false;
+  bool second = false;
+};
+
 // The line through p and q, first end beyond p and second beyond q, with the Euclidean centre
 // of its carrying circle: 2 e1 e2 / (e1 + e2), and infinity for a line through the centre of
 // the disk (exactly when the bracket's d entry is 0, as for a line through 0 itself).
 // Undefined for two coincident points.
 template <class R>
-LineCircleResult<R> LineThroughPoints(BasicExtComplex<R> p, BasicExtComplex<R> q) {
-  const BasicExtComplex<R> end1 = EndBeyond(p, q);
-  const BasicExtComplex<R> end2 = EndBeyond(q, p);
+LineCircleResult<R> LineThroughPoints(BasicExtComplex<R> p, BasicExtComplex<R> q,
+                                      IdealPlaces ideal = {}) {
   const BasicExtComplex<R> undefined = ComplexUndefined<R>();
+  if (!IsFinite(p) || !IsFinite(q) || CEqual(p, q)) return {undefined, undefined, undefined};
+  const BasicExtComplex<R> end1 = ideal.first ? p : EndBeyond(p, q);
+  const BasicExtComplex<R> end2 = ideal.second ? q : EndBeyond(q, p);
   if (!IsFinite(end1) || !IsFinite(end2)) return {undefined, undefined, undefined};
   const BasicMatrixEntries<R> x = MatSplit(BracketOfPointGenerators(p, q));
   if (IsZero(x.d)) return {end1, end2, ComplexInfinity<R>()};

@@ -2,6 +2,7 @@
 // A hyperbolic circle. Only a FixedRadius circle uses its stored radius factor, e raised to
 // the hyperbolic radius.
 #include "objects/construction_object.h"
+#include "objects/stored_geometry.h"
 
 namespace gyro {
 
@@ -27,6 +28,8 @@ class CircleObject : public ConstructionObject {
   Real StoredRadiusFactor() const { return radiusFactor_; }
 
  private:
+  friend void RestoreStoredGeometry(ConstructionObject* object, const StoredGeometry& geometry);
+
   Real radiusFactor_;
 };
 

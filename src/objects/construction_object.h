@@ -76,6 +76,8 @@ class ConstructionObject {
   friend void DeleteAllObjects(ObjectList& objectList);
   friend class GeometryQueries;
   friend class StaleAncestors;
+  friend class ObjectLinks;
+  friend class FigureHistory;
 
   ObjectContext& context_;
   ObjectKind kind_;

@@ -39,11 +39,38 @@ bool HasEnds(const LineGeometryValues& line) {
 
 bool IsLine(const CMatrix& generator) { return ReOf(MatDet(generator)) < Real(0); }
 
-// The line generator of a line object: the bracket of its two ends' generators.
-std::optional<CMatrix> LineGeneratorOf(const ConstructionObject* object) {
-  const LineGeometryValues line = LineGeometry(object);
-  if (!HasEnds(line)) return std::nullopt;
+// The line generator of a line: the bracket of its two ends' generators.
+CMatrix LineGeneratorOf(const LineGeometryValues& line) {
   return BracketOfPointGenerators(line.End1, line.End2);
+}
+
+// Lines through one ideal point: its position is each line's end exactly, so lines that are
+// asymptotically parallel are told without a tolerance. Such lines neither meet nor have a
+// common perpendicular or angle bisectors, though rounding can give their bracket either
+// sign.
+bool ShareAnEnd(const LineGeometryValues& one, const LineGeometryValues& two) {
+  return CEqual(one.End1, two.End1) || CEqual(one.End1, two.End2) ||
+         CEqual(one.End2, two.End1) || CEqual(one.End2, two.End2);
+}
+
+// Two lines that are not asymptotically parallel, or nullopt.
+struct LinePair {
+  LineGeometryValues one, two;
+};
+std::optional<LinePair> NotAsymptotic(const ConstructionObject* first,
+                                      const ConstructionObject* second) {
+  const LineGeometryValues one = LineGeometry(first);
+  const LineGeometryValues two = LineGeometry(second);
+  if (!HasEnds(one) || !HasEnds(two) || ShareAnEnd(one, two)) return std::nullopt;
+  return LinePair{one, two};
+}
+
+// An ideal point, or a point put at a line's end.
+bool IsIdealPoint(const ConstructionObject* object) {
+  if (object == nullptr) return false;
+  const Definition definition = object->GetDefinition();
+  return object->GetKind() == ObjectKind::IdealPoint ||
+         definition == Definition::EndPoint1ofLine || definition == Definition::EndPoint2ofLine;
 }
 
 bool Defined(const EuclideanCircleValues& circle) {
@@ -149,10 +176,10 @@ class GeometryQueries {
         return MidpointOf(p1, p2);
       }
       case Definition::IntersectOfLines: {
-        const LineGeometryValues l1 = gyro::LineGeometry(first);
-        const LineGeometryValues l2 = gyro::LineGeometry(second);
-        if (!HasEnds(l1) || !HasEnds(l2)) return Undefined();
-        return IntersectionOfLines(l1.End1, l1.End2, l2.End1, l2.End2);
+        const auto lines = NotAsymptotic(first, second);
+        if (!lines) return Undefined();
+        return IntersectionOfLines(lines->one.End1, lines->one.End2, lines->two.End1,
+                                   lines->two.End2);
       }
       case Definition::FootOfPerp: {
         const ExtComplex p = Position(first);
@@ -178,21 +205,22 @@ class GeometryQueries {
       const ExtComplex p1 = Position(first);
       const ExtComplex p2 = Position(second);
       if (!IsFinite(p1) || !IsFinite(p2)) return {};
-      return LineOf(LineThroughPoints(p1, p2));
+      return LineOf(LineThroughPoints(p1, p2, {IsIdealPoint(first), IsIdealPoint(second)}));
     }
     if (object->GetKind() != ObjectKind::Line) return {};  // a segment has only two points
     switch (definition) {
       case Definition::DropPerp: {
         const ExtComplex p = Position(first);
-        const auto l = LineGeneratorOf(second);
-        if (!IsFinite(p) || !l) return {};
-        return LineOf(Bracket(PointGenerator(p), *l));
+        const LineGeometryValues l = gyro::LineGeometry(second);
+        if (!IsFinite(p) || !HasEnds(l)) return {};
+        // From an ideal point the perpendicular ends there exactly.
+        if (IsIdealPoint(first)) return LineOf(PerpendicularFromIdealPoint(p, l.End1, l.End2));
+        return LineOf(Bracket(PointGenerator(p), LineGeneratorOf(l)));
       }
       case Definition::CommonPerp: {
-        const auto l1 = LineGeneratorOf(first);
-        const auto l2 = LineGeneratorOf(second);
-        if (!l1 || !l2) return {};
-        const CMatrix n = Bracket(*l1, *l2);
+        const auto lines = NotAsymptotic(first, second);
+        if (!lines) return {};
+        const CMatrix n = Bracket(LineGeneratorOf(lines->one), LineGeneratorOf(lines->two));
         if (!IsLine(n)) return {};  // the lines meet or are asymptotic
         return LineOf(n);
       }
@@ -205,10 +233,10 @@ class GeometryQueries {
       }
       case Definition::AngBisectorPlus:
       case Definition::AngBisectorMinus: {
-        const auto l1 = LineGeneratorOf(first);
-        const auto l2 = LineGeneratorOf(second);
-        if (!l1 || !l2) return {};
-        const auto bisectors = BisectorGenerators(*l1, *l2);
+        const auto lines = NotAsymptotic(first, second);
+        if (!lines) return {};
+        const auto bisectors =
+            BisectorGenerators(LineGeneratorOf(lines->one), LineGeneratorOf(lines->two));
         if (!IsLine(bisectors.Sum) || !IsLine(bisectors.Difference)) return {};  // no meeting
         return LineOf(definition == Definition::AngBisectorPlus ? bisectors.Sum
                                                                 : bisectors.Difference);
@@ -219,7 +247,7 @@ class GeometryQueries {
         const LineGeometryValues line = gyro::LineGeometry(second);
         const ExtComplex end = definition == Definition::AsymParallel1 ? line.End1 : line.End2;
         if (!IsFinite(p) || !IsFinite(end)) return {};
-        return LineOf(LineThroughPoints(end, p));
+        return LineOf(LineThroughPoints(end, p, {true, IsIdealPoint(first)}));
       }
       default:
         return {};

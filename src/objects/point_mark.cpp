@@ -10,6 +10,11 @@ void PointMark::Take(const Framebuffer& screen, int left, int top, int right, in
   top_ = std::max(top, 0);
   width_ = std::max(std::min(right, kScreenWidth - 1) - left_ + 1, 0);
   height_ = std::max(std::min(bottom, kScreenHeight - 1) - top_ + 1, 0);
+  // A box off the screen holds no pixels; with no rows either, nothing reads from it.
+  if (width_ == 0 || height_ == 0) {
+    Clear();
+    return;
+  }
   Retake(screen);
 }
 
@@ -23,6 +28,8 @@ void PointMark::Retake(const Framebuffer& screen) {
 }
 
 void PointMark::Clear() {
+  left_ = 0;
+  top_ = 0;
   width_ = 0;
   height_ = 0;
   pixels_.clear();
@@ -41,6 +48,7 @@ bool PointMark::Overdrawn(const Framebuffer& screen) const {
 }
 
 bool PointMark::Overlaps(const PointMark& other) const {
+  if (width_ == 0 || other.width_ == 0) return false;
   return left_ < other.left_ + other.width_ && other.left_ < left_ + width_ &&
          top_ < other.top_ + other.height_ && other.top_ < top_ + height_;
 }

@@ -6,6 +6,7 @@
 #include "display/drawing_primitives.h"
 #include "display/world_window.h"
 #include "hypmath/disk_isometries.h"
+#include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
 #include "objects/object_drawing.h"
 
@@ -30,7 +31,10 @@ PointObject::~PointObject() {
 
 void PointObject::Transform(const Transformation& t) {
   if (GetDefinition() != Definition::Coordinate) return;
-  const ExtComplex moved = ApplyTransformation(t, position_);
+  ExtComplex moved = ApplyTransformation(t, position_);
+  // Moved farther out than the real type reaches, a point rounds onto the rim, where it would
+  // be infinitely far from everything: it stays where typed points that far out are put.
+  if (GetKind() == ObjectKind::Point) moved = KeptInsideDisk(moved);
   // An isometry of the disk keeps a point finite; anything else would lose the point.
   if (!IsFinite(moved)) return;
   position_ = moved;

@@ -3,6 +3,7 @@
 // definition computes the position from the parents.
 #include "objects/construction_object.h"
 #include "objects/point_mark.h"
+#include "objects/stored_geometry.h"
 
 namespace gyro {
 
@@ -43,6 +44,8 @@ class PointObject : public ConstructionObject {
   void DrawPointAt(ExtComplex p, int c);
 
  private:
+  friend void RestoreStoredGeometry(ConstructionObject* object, const StoredGeometry& geometry);
+
   ExtComplex position_;
   PointMark mark_;
   std::uint64_t markRedraw_ = 0;

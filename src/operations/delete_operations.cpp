@@ -3,6 +3,7 @@
 #include "objects/construction_object.h"
 #include "objects/object_drawing.h"
 #include "operations/destroy_everything.h"
+#include "operations/figure_changes.h"
 #include "operations/operation_group_loop.h"
 #include "operations/operation_groups.h"
 
@@ -32,10 +33,6 @@ constexpr std::array<DeleteItem, 6> kDeleteItems = {{
     {ObjectKind::Ray, "Pick the ray to be destroyed", "This ray has children. Pick another."},
 }};
 
-bool HasPoolName(ObjectKind kind) {
-  return kind == ObjectKind::Point || kind == ObjectKind::IdealPoint;
-}
-
 // One pick of the item's kind; the object picked goes unless something is built from it.
 void DeleteOne(Shell& shell, OperationGroupState& state, const DeleteItem& item) {
   const int kind = KindCode(item.kind);
@@ -48,12 +45,7 @@ void DeleteOne(Shell& shell, OperationGroupState& state, const DeleteItem& item)
     shell.platform().Delay(kRefusalMilliseconds);
     return;
   }
-  Hide(picked);
-  if (HasPoolName(item.kind)) NamePoolRelease(shell.namePool, picked->GetName());
-  ForgetRememberedPoint(shell, picked);
-  DeleteObject(picked, shell.objectList);
-  // The erase also took what of other objects lay under it.
-  ShowAllObjects(shell.objectContext, shell.objectList);
+  DeleteFromFigure(shell, picked);
 }
 
 void RunItem(Shell& shell, OperationGroupState& state) {

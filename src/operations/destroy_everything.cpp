@@ -20,10 +20,8 @@ void DestroyEverything(Shell& shell) {
   ObjectList walk = shell.objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) Hide(ListCurrent(walk));
   DrawDisk(display);
-  DeleteAllObjects(shell.objectList);
-  ListInit(shell.objectList);
-  NamePoolClear(shell.namePool);
-  shell.rememberedPoint = nullptr;
+  // Kept whole, names and all, so that the step can be taken back.
+  shell.history.TakeEverything();
   SetMessage(display, "No Distance", MenuItem(10, shell.panel));
 }
 

@@ -2,6 +2,8 @@
 
 #include "objects/object_drawing.h"
 #include "objects/redraw.h"
+#include "operations/transform_all.h"
+#include "shell/object_check.h"
 
 namespace gyro {
 
@@ -17,6 +19,24 @@ void AddToFigure(Shell& shell, ConstructionObject* object) {
   Show(object);
   ListAdd(object, shell.objectList);
   RestoreMarks(shell.objectContext);
+}
+
+void DeleteFromFigure(Shell& shell, ConstructionObject*& object) {
+  Hide(object);
+  const ObjectKind kind = object->GetKind();
+  if (kind == ObjectKind::Point || kind == ObjectKind::IdealPoint) {
+    NamePoolRelease(shell.namePool, object->GetName());
+  }
+  ForgetRememberedPoint(shell, object);
+  shell.history.TakeOut(object, RestingColour(object));
+  object = nullptr;
+  // The erase also took what of other objects lay under it.
+  ShowAllObjects(shell.objectContext, shell.objectList);
+}
+
+void TransformFigure(Shell& shell, const Transformation& t) {
+  shell.history.NoteTransformation();
+  TransformAll(shell.objectContext, shell.objectList, t);
 }
 
 void RemoveCandidate(Shell& shell, ConstructionObject*& candidate) {

@@ -1,7 +1,8 @@
 #include "operations/gradual_transforms.h"
 
-#include "operations/transform_all.h"
+#include "operations/figure_changes.h"
 #include "operations/xor_markers.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/screen_layout.h"
 
@@ -13,13 +14,15 @@ constexpr int kStepMilliseconds = 20;
 template <class DrawMarker>
 void GradualSteps(Shell& shell, const Transformation& step, int n, DrawMarker drawMarker) {
   for (int k = 1; k <= n; ++k) {
-    TransformAll(shell.objectContext, shell.objectList, step);
+    TransformFigure(shell, step);
     drawMarker();
     shell.platform().Delay(kStepMilliseconds);
     const bool last = KeyPending(shell, kKeyEsc);
     drawMarker();
-    if (last) return;
+    if (last) break;
   }
+  // Undo and redo wait until the figure stands still.
+  DropHistoryKey(shell);
 }
 
 }  // namespace

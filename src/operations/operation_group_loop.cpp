@@ -4,6 +4,7 @@
 
 #include "display/mouse_layer.h"
 #include "shell/centre_pointer.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/polar_readout.h"
 #include "shell/screen_layout.h"
@@ -41,6 +42,25 @@ void PollItems(Shell& shell, Menu& menu, const OperationGroupHooks& hooks,
   }
 }
 
+bool PicksUnderWay(const OperationGroupState& state) {
+  return std::any_of(state.picks.begin(), state.picks.end(),
+                     [](const ConstructionObject* pick) { return pick != nullptr; });
+}
+
+// A pick or entry half done is cancelled first, as Esc would: it may hold objects the step
+// takes away.
+void AnswerInGroup(Shell& shell, const OperationGroupHooks& hooks, OperationGroupState& state) {
+  if (PicksUnderWay(state) || !state.textBuffer.empty()) {
+    CancelOperation(state);
+    ClearEntry(shell, state.textBuffer);
+    if (hooks.resetCancelledItem) {
+      SetMessage(shell.display, kBackToOperationsMessage, shell.messageBox);
+      state.activeItem = 0;
+    }
+  }
+  AnswerHistoryRequest(shell);
+}
+
 }  // namespace
 
 void RunOperationGroup(Shell& shell, Menu& menu, const OperationGroupHooks& hooks) {
@@ -69,6 +89,8 @@ void RunOperationGroup(Shell& shell, Menu& menu, const OperationGroupHooks& hook
       SetMessage(display, kBackToOperationsMessage, shell.messageBox);
       state.activeItem = 0;
     }
+    if (HistoryKeyClaimed(shell) || HistoryRequested(shell)) AnswerInGroup(shell, hooks, state);
+    shell.history.Seal();
   }
 
   HideMenu(display, menu);

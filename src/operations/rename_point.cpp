@@ -44,6 +44,7 @@ void RenamePickedPoint(Shell& shell, OperationGroupState& state, ObjectKind kind
   if (answer == kEndedWithEnter) {
     NamePoolReserve(pool, newName);
     point->SetName(newName);
+    shell.history.NoteRenaming(point, oldName);
   } else {
     NamePoolReserve(pool, oldName);
   }

@@ -4,6 +4,7 @@
 #include "display/world_window.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "operations/xor_markers.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/polar_readout.h"
 #include "shell/screen_layout.h"
@@ -37,6 +38,7 @@ bool RubberBand(Shell& shell, ExtComplex z0, ExtComplex& z) {
   }
   WaitForLeftButtonUp(display);
   DrawXorGeodesic(display, z0, z, Colour::Lightgray);
+  DropHistoryKey(shell);
   return !escaped;
 }
 

@@ -3,11 +3,11 @@
 #include "display/world_window.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/geometry_queries.h"
+#include "operations/figure_changes.h"
 #include "operations/gradual_transforms.h"
 #include "operations/operation_group_loop.h"
 #include "operations/operation_groups.h"
 #include "operations/rubber_band.h"
-#include "operations/transform_all.h"
 #include "operations/transformation_maps.h"
 #include "operations/xor_markers.h"
 #include "shell/centre_pointer.h"
@@ -60,7 +60,7 @@ bool DisplacementSegment(Shell& shell, OperationGroupState& state, ExtComplex& o
 void InstantTranslation(Shell& shell, OperationGroupState& state) {
   ExtComplex o, e;
   if (!DisplacementSegment(shell, state, o, e)) return;
-  TransformAll(shell.objectContext, shell.objectList, TranslationAlong(o, e));
+  TransformFigure(shell, TranslationAlong(o, e));
 }
 
 void GradualTranslation(Shell& shell, OperationGroupState& state, const TransformState& own) {
@@ -92,7 +92,7 @@ void MouseTranslation(Shell& shell) {
     if (CEqual(current, previous)) continue;
     const Transformation t = TranslationAlong(previous, current);
     previous = current;
-    TransformAll(shell.objectContext, shell.objectList, t);
+    TransformFigure(shell, t);
   }
 }
 
@@ -113,7 +113,7 @@ void InstantRotation(Shell& shell, OperationGroupState& state) {
   ExtComplex c;
   Real theta;
   if (!RotationCentreAndAngle(shell, state, c, theta)) return;
-  TransformAll(shell.objectContext, shell.objectList, {RotationAbout(theta, c), true});
+  TransformFigure(shell, {RotationAbout(theta, c), true});
 }
 
 void GradualRotation(Shell& shell, OperationGroupState& state, TransformState& own) {
@@ -134,7 +134,7 @@ void Reflection(Shell& shell, OperationGroupState& state) {
   const Transformation t = ReflectionIn(p, q);
   // Two equal points give no axis: nothing moves.
   if (!IsValid(t.Matrix)) return;
-  TransformAll(shell.objectContext, shell.objectList, t);
+  TransformFigure(shell, t);
   // The axis stays until the pointer moves.
   const ExtComplex noted = PointerPosition(display);
   DrawXorGeodesic(display, p, q, Colour::Lightblue);
@@ -153,7 +153,7 @@ void CentrePoint(Shell& shell, OperationGroupState& state) {
   if (picked == nullptr) return;
   const ExtComplex c = Position(picked);
   if (!IsFinite(c)) return;
-  TransformAll(shell.objectContext, shell.objectList, {DiskTranslation(CScale(-1, c)), true});
+  TransformFigure(shell, {DiskTranslation(CScale(-1, c)), true});
 }
 
 void RunItem(Shell& shell, OperationGroupState& state, TransformState& own) {

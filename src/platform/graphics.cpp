@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/raster.h"
@@ -156,6 +157,16 @@ void Graphics::PlotOutline(std::vector<int>& pixels) {
 
 void Graphics::FillSpan(int y, int x1, int x2) {
   Framebuffer::Pixels& screen = screen_.WritablePixels();
+  if (fillStyle_ == FillStyle::Solid) {
+    // One value for the whole run: painted as a block, which large bars need.
+    const auto value = static_cast<std::uint8_t>(fillColour_);
+    const auto first = screen.begin() + y * kScreenWidth + x1;
+    const auto last = screen.begin() + y * kScreenWidth + x2 + 1;
+    if (std::find_if(first, last, [value](std::uint8_t p) { return p != value; }) == last) return;
+    std::fill(first, last, value);
+    screen_.MarkChanged();
+    return;
+  }
   bool changed = false;
   for (int x = x1; x <= x2; ++x) {
     const bool hatch = fillStyle_ == FillStyle::Solid || HatchPixel(x, y);

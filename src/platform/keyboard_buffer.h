@@ -1,11 +1,15 @@
 #pragma once
 // Keystrokes waiting to be read: keys with a character give its code (Enter 13, Esc 27,
 // Backspace 8, Tab 9, letters as typed); keys without one give 0 followed by the PC scan
-// code, as two entries.
+// code, as two entries. Ctrl+Z gives the control character 26 and Ctrl+Y 25; Ctrl+Shift+Z
+// gives 25 as well, so that it is told apart from Ctrl+Z and means what Ctrl+Y means.
 #include <cstdint>
 #include <deque>
 
 namespace gyro {
+
+inline constexpr std::uint8_t kControlZ = 26;
+inline constexpr std::uint8_t kControlY = 25;
 
 class KeyboardBuffer {
  public:

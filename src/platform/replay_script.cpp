@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/keyboard_buffer.h"
+
 namespace gyro {
 namespace {
 
@@ -15,7 +17,7 @@ struct NamedKey {
   bool hasCharacter;
 };
 
-constexpr std::array<NamedKey, 27> kNamedKeys = {{
+constexpr std::array<NamedKey, 30> kNamedKeys = {{
     {"Enter", 13, true},  {"Esc", 27, true},    {"Backspace", 8, true}, {"Tab", 9, true},
     {"Space", 32, true},  {"F1", 0x3B, false},  {"F2", 0x3C, false},    {"F3", 0x3D, false},
     {"F4", 0x3E, false},  {"F5", 0x3F, false},  {"F6", 0x40, false},    {"F7", 0x41, false},
@@ -23,6 +25,8 @@ constexpr std::array<NamedKey, 27> kNamedKeys = {{
     {"F12", 0x86, false}, {"Up", 0x48, false},  {"Down", 0x50, false},  {"Left", 0x4B, false},
     {"Right", 0x4D, false}, {"Home", 0x47, false}, {"End", 0x4F, false}, {"PgUp", 0x49, false},
     {"PgDn", 0x51, false}, {"Ins", 0x52, false}, {"Del", 0x53, false},
+    // The chords give their control characters; Ctrl+Shift+Z is the same command as Ctrl+Y.
+    {"Ctrl+Z", kControlZ, true}, {"Ctrl+Y", kControlY, true}, {"Ctrl+Shift+Z", kControlY, true},
 }};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

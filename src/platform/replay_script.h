@@ -54,8 +54,8 @@ std::optional<ScriptError> ParseReplayScript(std::string_view text, ReplayScript
 std::optional<std::string> LoadReplayScript(const std::string& path, ReplayScript& script);
 
 // The keystroke codes of a key as the key command names it: a single character as
-// written, or Enter, Esc, ..., F1 to F12, Up, ..., Del (names in any case); keys without
-// a character give 0 and the PC scan code. Nothing for an unknown name.
+// written, or Enter, Esc, ..., F1 to F12, Up, ..., Del, Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z (names in
+// any case); keys without a character give 0 and the PC scan code. Nothing for an unknown name.
 std::optional<std::vector<std::uint8_t>> KeyCodes(std::string_view name);
 
 }  // namespace gyro

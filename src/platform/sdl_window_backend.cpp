@@ -134,6 +134,16 @@ std::uint8_t ControlCharacter(SDL_Keycode key) {
   }
 }
 
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z (the last as Ctrl+Y: both redo); Alt held too is another
+// chord. SDL sends no text for them.
+std::uint8_t ChordCharacter(SDL_Keycode key, Uint16 modifiers) {
+  if ((modifiers & KMOD_CTRL) == 0 || (modifiers & KMOD_ALT) != 0) return 0;
+  const bool shift = (modifiers & KMOD_SHIFT) != 0;
+  if (key == SDLK_z) return shift ? kControlY : kControlZ;
+  if (key == SDLK_y && !shift) return kControlY;
+  return 0;
+}
+
 }  // namespace
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -381,7 +391,9 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
 void SdlWindowBackend::HandleKey(const SDL_Event& event) {
   if (keys_ == nullptr) return;
   SDL_Keycode key = event.key.keysym.sym;
-  if (std::uint8_t character = ControlCharacter(key); character != 0) {
+  if (std::uint8_t chord = ChordCharacter(key, event.key.keysym.mod); chord != 0) {
+    keys_->Push(chord);
+  } else if (std::uint8_t character = ControlCharacter(key); character != 0) {
     keys_->Push(character);
   } else if (std::uint8_t scanCode = ScanCode(key, event.key.keysym.mod); scanCode != 0) {
     keys_->PushScanCode(scanCode);

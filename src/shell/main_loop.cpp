@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include "shell/history_keys.h"
 #include "shell/main_menu.h"
 #include "shell/polar_readout.h"
 
@@ -11,6 +12,8 @@ void MainLoop(Shell& shell) {
     if (shell.ActiveGroup == 0) PollMainMenu(shell);
     DispatchGroup(shell);
     RunObjectCheck(shell, kGeneralCheckMode);
+    if (HistoryKeyClaimed(shell) || HistoryRequested(shell)) AnswerHistoryRequest(shell);
+    shell.history.Seal();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "display/mouse_layer.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/screen_layout.h"
 
@@ -83,6 +84,8 @@ void ConfirmQuit(Shell& shell) {
     }
   }
   HideMenu(display, quitMenu);
+  // The question is no place to undo.
+  DropHistoryKey(shell);
 }
 
 void DispatchGroup(Shell& shell) {

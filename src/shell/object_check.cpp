@@ -10,6 +10,7 @@
 #include "objects/ideal_point_object.h"
 #include "objects/object_drawing.h"
 #include "objects/point_object.h"
+#include "shell/history_keys.h"
 #include "shell/polar_readout.h"
 
 namespace gyro {
@@ -50,6 +51,15 @@ Colour NormalColour(ObjectKind kind) {
   }
 }
 
+}  // namespace
+
+Colour RestingColour(const ConstructionObject* object) {
+  return object->GetColour() == Colour::Lightred ? NormalColour(object->GetKind())
+                                                 : object->GetColour();
+}
+
+namespace {
+
 void ShowInfo(Shell& shell, const ConstructionObject* object) {
   if (shell.showObjectInfo) shell.showObjectInfo(shell, object);
 }
@@ -80,7 +90,7 @@ void Drag(Shell& shell, MoveTo moveTo) {
   ShowAllObjects(shell.objectContext, shell.objectList);
 }
 
-void DragFree(Shell& shell, ConstructionObject* object) {
+void MoveFree(Shell& shell, ConstructionObject* object) {
   switch (object->GetKind()) {
     case ObjectKind::Point: {
       auto* point = static_cast<PointObject*>(object);
@@ -102,6 +112,14 @@ void DragFree(Shell& shell, ConstructionObject* object) {
     default:
       return;
   }
+}
+
+// The drag from press to release is one step of the history.
+void DragFree(Shell& shell, ConstructionObject* object) {
+  shell.history.BeginMove(object);
+  MoveFree(shell, object);
+  shell.history.EndMove();
+  DropHistoryKeyTyped(shell);
 }
 
 // Points and ideal points: described whenever they are under the pointer; a free one is also

@@ -4,6 +4,7 @@
 // their normal colours back, and the RIGHT button drags free points, free ideal points and
 // fixed-radius circles, redrawing everything built on them as they move. The object list is
 // walked newest first, so where objects overlap the newest is handled first.
+#include "objects/colour.h"
 #include "objects/object_kind.h"
 #include "shell/shell_state.h"
 
@@ -19,5 +20,9 @@ constexpr int KindCode(ObjectKind kind) { return static_cast<int>(kind); }
 // One pass of hover handling in the mode; answers whether the pointer is inside the disk.
 // When the pointer has just left the disk, the free objects get their normal colours back.
 bool CheckObjects(Shell& shell, int mode);
+
+// The colour the object has when the pointer is not on it: the highlight gives way to the
+// kind's normal colour.
+Colour RestingColour(const ConstructionObject* object);
 
 }  // namespace gyro

@@ -4,6 +4,7 @@
 #include "display/mouse_layer.h"
 #include "display/world_window.h"
 #include "objects/construction_object.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/polar_readout.h"
 #include "shell/screen_layout.h"
@@ -97,7 +98,7 @@ ConstructionObject* SelectObj(Shell& shell, int kind, bool& escFlag) {
     if (ButtonDown(display, kLeftButton)) {
       found = NewestNear(shell.objectList, kind);
       if (found != nullptr) done = true;
-    } else if (KeyPending(shell, kKeyEsc)) {
+    } else if (KeyPending(shell, kKeyEsc) || HistoryKeyClaimed(shell)) {
       escaped = true;
       done = true;
     }
@@ -119,6 +120,8 @@ void SelectObjOrB(Shell& shell, int kind, ConstructionObject*& result, bool& bFl
     CheckObjects(shell, kind);
     UpdatePolarReadout(shell);
     if (KeyPending(shell, kKeyB)) bFlag = true;
+    // The choice between candidates is part of making them: it cannot be taken back.
+    DropHistoryKey(shell);
     if (ButtonDown(display, kLeftButton)) found = NewestNear(shell.objectList, kind);
   }
   result = found;

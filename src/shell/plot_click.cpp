@@ -3,6 +3,7 @@
 #include "display/mouse_layer.h"
 #include "display/world_window.h"
 #include "hypmath/hyperbolic_measures.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/polar_readout.h"
 #include "shell/screen_layout.h"
@@ -25,7 +26,8 @@ int PollPlotClick(Shell& shell, ExtComplex& position) {
   const bool escaped = inside && KeyPending(shell, kKeyEsc);
   position = clicked ? p : ComplexZero<Real>();
   if (clicked && inside) return kPlotClicked;
-  if (escaped) return kPlotEscaped;
+  // An undo or redo ends the click as Esc does.
+  if (escaped || (inside && HistoryKeyClaimed(shell))) return kPlotEscaped;
   return kPlotNothing;
 }
 

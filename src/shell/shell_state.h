@@ -11,6 +11,7 @@
 #include "display/menu.h"
 #include "display/text_box.h"
 #include "hypmath/build_types.h"
+#include "objects/figure_history.h"
 #include "objects/name_pool.h"
 #include "objects/object_context.h"
 #include "objects/object_list.h"
@@ -40,6 +41,9 @@ constexpr int kGeneralCheckMode = 7;
 struct OperationGroups {
   std::array<std::function<void(Shell&, Menu&)>, kGroupCount + 1> procedures;  // 0 unused
 };
+
+// An undo or redo key waiting to be answered where the program next waits for a choice.
+enum class HistoryRequest : std::uint8_t { None, Undo, Redo };
 
 struct Shell {
   explicit Shell(Platform& platform)
@@ -81,6 +85,10 @@ struct Shell {
   // once the working screen is up, before the main loop (loading the drawing named).
   bool showTitlePage = true;
   std::function<void(Shell&)> atWorkingScreen;
+
+  // Every change of the figure, for undo and redo; it keeps what it took out of the figure.
+  FigureHistory history{objectContext, objectList, namePool, rememberedPoint};
+  HistoryRequest historyRequest = HistoryRequest::None;
 };
 
 // Runs the object check in the given mode, when there is one.

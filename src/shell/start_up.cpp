@@ -54,6 +54,7 @@ void ShowWorkingScreen(Shell& shell) {
   shell.QuitRequested = false;
   ShowPointer(display);
   NamePoolClear(shell.namePool);
+  shell.history.Clear();
   shell.ActiveGroup = 0;
   DrawMenu(display, shell.menus[kMainMenu]);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/world_window.h"
+#include "shell/history_keys.h"
 #include "shell/key_pending.h"
 #include "shell/screen_layout.h"
 
@@ -87,7 +88,8 @@ int EnterText(Shell& shell, std::string& buffer) {
       continue;
     }
     if (key == kKeyEnter) return kEndedWithEnter;
-    if (key == kKeyEsc) return kEndedWithEsc;
+    // An undo or redo ends the entry as Esc does.
+    if (key == kKeyEsc || NoteHistoryKey(shell, key)) return kEndedWithEsc;
     if (key == kKeyBackspace) {
       if (!buffer.empty()) {
         buffer.pop_back();

@@ -100,6 +100,34 @@ TEST_F(DrawingReaderTest, HugeTypedPolarCoordinatesStayInsideAndPointTheRightWay
   ExpectAt(Position(Named("c")), -1, 0);
 }
 
+// Lines read through one ideal point, or through a line's ideal end, share that end: they do
+// not meet and have no angle bisectors, wherever their points lie.
+TEST_F(DrawingReaderTest, LinesReadThroughOneIdealPointDoNotMeet) {
+  Read(kTypedHeader + FreePoint("A", "3.000", "10.000") + FreePoint("B", "20.000", "200.000") +
+       FreePoint("C", "27.000", "120.000") + FreePoint("D", "0.500", "300.000") +
+       TypedBlock("IdealPoint", "e", "Coordinate", {}, {"75.000"}) +
+       TypedBlock("Line", "AE", "TwoPoints", {"A", "e"}, {}) +
+       TypedBlock("Line", "EB", "TwoPoints", {"e", "B"}, {}) +
+       TypedBlock("Line", "CD", "TwoPoints", {"C", "D"}, {}) +
+       TypedBlock("IdealPoint", "f", "EndPoint1ofLine", {"CD"}, {"0.000"}) +
+       TypedBlock("Line", "FA", "TwoPoints", {"f", "A"}, {}) +
+       TypedBlock("Line", "FB", "TwoPoints", {"B", "f"}, {}));
+  const std::vector<std::vector<std::string>> pairs = {
+      {"AE", "EB"}, {"CD", "FA"}, {"CD", "FB"}, {"FA", "FB"}};
+  for (const auto& pair : pairs) {
+    for (const char* definition : {"IntersectOfLines", "AngBisectorPlus", "AngBisectorMinus"}) {
+      const bool point = std::string(definition) == "IntersectOfLines";
+      Read(kTypedHeader + TypedBlock(point ? "Point" : "Line", "X", definition, pair,
+                                     point ? std::vector<std::string>{"0.000", "0.000"}
+                                           : std::vector<std::string>{}));
+      ConstructionObject* made = Newest();
+      ASSERT_EQ(made->GetName(), "X");
+      EXPECT_FALSE(IsFinite(point ? Position(made) : LineGeometry(made).End1))
+          << definition << " of " << pair[0] << " and " << pair[1];
+    }
+  }
+}
+
 TEST_F(DrawingReaderTest, NumbersThatDoNotParseAreZero) {
   Read(kTypedHeader + TypedBlock("IdealPoint", "a", "Coordinate", {}, {"45.000 "}) +
        TypedBlock("IdealPoint", "b", "Coordinate", {}, {"45.000"}) + FreePoint("C", "x", "") +

@@ -1,7 +1,11 @@
 // The text the writer produces, line by line where the layout is fixed.
 #include "files/drawing_writer.h"
 
+#include <string>
+
+#include "display/polar_point.h"
 #include "drawing_fixture.h"
+#include "hypmath/disk_isometries.h"
 
 namespace gyro {
 namespace {
@@ -100,6 +104,25 @@ TEST_F(DrawingWriterTest, UndefinedGeometryIsWrittenAsNumbersThatReadBack) {
                         blocks[5].back()};
   EXPECT_EQ(values, (Lines{"RADIUS:        0.000", "THETA:         0.000", "RADIUS:        0.000",
                            "THETA:         0.000", "RADIUS:        999999.999"}));
+}
+
+// Centring one of two points 54 apart moves the other beyond what the real type holds inside
+// the disk; it stays at the farthest place inside, and is written with that radius.
+TEST_F(DrawingWriterTest, APointTransformedPastTheReachOfTheRealTypeIsWrittenWhereItStays) {
+  auto* a = Free(PointStrictlyInside(Real(27), Real(0)), "A");
+  auto* b = Free(PointStrictlyInside(Real(27), Real(180)), "B");
+  const Transformation centring{DiskTranslation(CScale(-1, Position(a))), true};
+  b->Transform(centring);
+  a->Transform(centring);
+  const auto blocks = Blocks(Text());
+  ASSERT_EQ(blocks.size(), 2u);
+  const std::string label = "RADIUS:        ";
+  ASSERT_EQ(blocks[1][6].substr(0, label.size()), label);
+  const double radius = std::stod(blocks[1][6].substr(label.size()));
+  const double farthest =
+      static_cast<double>(PolarRadius(PointStrictlyInside(Real(1e6), Real(180))));
+  EXPECT_NEAR(radius, farthest, 1.5);
+  EXPECT_EQ(blocks[1][7], "THETA:         180.000");
 }
 
 }  // namespace

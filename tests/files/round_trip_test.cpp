@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "drawing_fixture.h"
+#include "figure_structure.h"
 #include "files/load_drawing.h"
 #include "files/save_drawing.h"
+#include "random_figure.h"
 
 namespace gyro {
 namespace {
@@ -70,6 +72,24 @@ TEST_F(RoundTripTest, TheOtherBuildLoadsAndSavesTheSameFile) {
   ASSERT_TRUE(LoadDrawing(*shell, "OTHER"));
   ASSERT_TRUE(SaveDrawing(*shell, "BACK.GYR").written);
   EXPECT_EQ(FirstDifference(FileText("BACK.GYR"), FileText("ALL.GYR")), "");
+}
+
+// Objects that share names come back on the same parents through the other build too.
+TEST_F(RoundTripTest, TheOtherBuildKeepsTheParentsOfObjectsThatShareNames) {
+  RandomFigure figure(*shell, 7);
+  for (int step = 0; step < 60; ++step) figure.Step();
+  figure.LoadItsOwnDrawing();
+  const std::vector<std::string> built = StructureOf(shell->objectList);
+  ASSERT_TRUE(SaveDrawing(*shell, "SHARED.GYR").written);
+  ASSERT_NE(FileText("SHARED.GYR").find(" OBJECT: "), std::string::npos);
+  WriteText("script.txt", LoadAndSaveScript("SHARED", "OTHER"));
+  const std::string command =
+      std::string("'") + GYRO_OTHER_BUILD_REPLAY + "' script.txt >replay.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << FileText("replay.txt");
+  DeleteAllObjects(shell->objectList);
+  NamePoolClear(shell->namePool);
+  ASSERT_TRUE(LoadDrawing(*shell, "OTHER"));
+  EXPECT_EQ(FirstStructureDifference(StructureOf(shell->objectList), built), "");
 }
 #endif
 

@@ -128,6 +128,39 @@ TYPED_TEST(GeodesicConstructionsTest, FootOfPerpendicularMakesARightAngle) {
   }
 }
 
+// Taken from the line's ends, the foot from a point or an ideal point is the one the brackets
+// give, and the perpendicular from an ideal point ends at that point exactly, in the
+// orientation of its bracket.
+TYPED_TEST(GeodesicConstructionsTest, FootAndPerpendicularFromTheEndsAgreeWithTheBrackets) {
+  using R = TypeParam;
+  const auto pairs = RandomPairs<R>(200, 41);
+  const auto others = hypmath_test::RandomDiskPoints<R>(200, 43);
+  const auto angles = hypmath_test::RandomAngles(200, 47);
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto& [a, b] = pairs[k];
+    const BasicCMatrix<R> line = LineThrough(a, b);
+    const LineEndsResult<R> ends = LineEnds(line);
+    const BasicExtComplex<R> p = others[k];
+    const BasicExtComplex<R> ideal = CCis(R(angles[k]));
+    for (const BasicExtComplex<R> z : {p, ideal, a}) {
+      EXPECT_TRUE(ComplexNear(FootOfPerpendicular(z, ends.End1, ends.End2),
+                              GeneratorPoint(Bracket(line, Bracket(line, PG(z)))),
+                              R(100) * Tolerance<R>()));
+    }
+    const LineCircleResult<R> perpendicular =
+        PerpendicularFromIdealPoint(ideal, ends.End1, ends.End2);
+    const LineEndsResult<R> expected = LineEnds(Bracket(PG(ideal), line));
+    EXPECT_TRUE(ComplexNear(perpendicular.End1, expected.End1, R(100) * Tolerance<R>()));
+    EXPECT_TRUE(ComplexNear(perpendicular.End2, expected.End2, R(100) * Tolerance<R>()));
+    EXPECT_TRUE(CEqual(perpendicular.End1, ideal) || CEqual(perpendicular.End2, ideal));
+  }
+  // From an end of the line there is no foot.
+  const LineEndsResult<R> axis = LineEnds(LineThrough(ComplexZero<R>(), C<R>(0.5)));
+  EXPECT_TRUE(IsUndefined(FootOfPerpendicular(axis.End1, axis.End1, axis.End2)));
+  EXPECT_TRUE(IsUndefined(PerpendicularFromIdealPoint(axis.End2, axis.End1, axis.End2).End1));
+}
+
 // Seen from the crossing point, the bisectors halve the angles between the two lines.
 TYPED_TEST(GeodesicConstructionsTest, BisectorsOfRandomCrossingLines) {
   using R = TypeParam;

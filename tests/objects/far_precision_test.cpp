@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "display/ideal_point_direction.h"
+#include "display/polar_point.h"
 #include "hypmath/disk_isometries.h"
 #include "hypmath/generators.h"
 #include "hypmath/hyperbolic_measures.h"
@@ -77,6 +79,8 @@ void PrintTable(const std::vector<Measured>& all) {
 TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUncertainty) {
   const long double ulp = static_cast<long double>(UnitInLastPlace<Real>());
   std::vector<Measured> worst;
+  const ExtComplex central1 = PointFromPolar(Real(0.8), Real(20));
+  const ExtComplex central2 = PointFromPolar(Real(0.9), Real(140));
   for (double row : Radii()) {
     for (const Pair& pair : kPairs) {
       const double radius1 = RadiusOf(pair.r1, row);
@@ -100,7 +104,8 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
       const long double floor = ulp / static_cast<long double>(k);
       const std::string where = std::string(pair.what) + " at R = " + std::to_string(row);
 
-      auto check = [&](const std::string& construction, bool defined, Q error) {
+      auto checkAgainst = [&](const std::string& construction, bool defined, Q error,
+                              long double floor) {
         EXPECT_TRUE(defined) << construction << ", " << where << ": undefined";
         if (!defined) return;
         const long double e = static_cast<long double>(error);
@@ -115,6 +120,9 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
         } else if (e / floor > it->error / it->floor) {
           *it = {construction, row, e, floor};
         }
+      };
+      auto check = [&](const std::string& construction, bool defined, Q error) {
+        checkAgainst(construction, defined, error, floor);
       };
       auto pointError = [&](ExtComplex computed, QC reference) {
         return quad::Distance(quad::ToQuad(computed), reference);
@@ -154,6 +162,44 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
             fabsq(quad::Distance(qz, qfoot) - quad::DistanceToLine(qz, line)) +
                 quad::DistanceToLine(qfoot, line));
 
+      // From an ideal point, and from the farthest point inside the disk (whose own place is
+      // known to no better than the rim), the foot is as good as the line and the foot itself.
+      const ExtComplex farthest = PointStrictlyInside(Real(1e6), Real(pair.theta1 + 200));
+      const ExtComplex sources[] = {IdealPointAtAngle(Real(pair.theta1 + 200)), farthest};
+      const char* sourceNames[] = {"from an ideal point", "from the farthest point"};
+      for (int s = 0; s < 2; ++s) {
+        ConstructionObject* source =
+            s == 0 ? static_cast<ConstructionObject*>(Add(new IdealPointObject(
+                         context, Parents({}), sources[s], Definition::Coordinate, "")))
+                   : At(sources[s]);
+        const ExtComplex f = Position(PointOf(Definition::FootOfPerp, {source, through}));
+        const QC reference = quad::FootOfPerpendicular(quad::ToQuad(sources[s]), line);
+        const Q kFoot = std::min({quad::OneMinusModSq(qp), quad::OneMinusModSq(qq),
+                                  quad::OneMinusModSq(reference)});
+        checkAgainst(std::string("foot ") + sourceNames[s], IsFinite(f),
+                     IsFinite(f) ? pointError(f, reference) : 0,
+                     ulp / static_cast<long double>(kFoot));
+        // The perpendicular passes through that foot.
+        const LineGeometryValues perpendicular =
+            LineGeometry(LineOf(Definition::DropPerp, {source, through}));
+        checkAgainst(std::string("perpendicular ") + sourceNames[s], definedLine(perpendicular),
+                     definedLine(perpendicular)
+                         ? quad::DistanceToLine(reference, ends(perpendicular))
+                         : 0,
+                     ulp / static_cast<long double>(kFoot));
+      }
+      // From a point at the radius of the row to a line near the centre.
+      {
+        const quad::Ends central =
+            quad::LineThrough(quad::ToQuad(central1), quad::ToQuad(central2));
+        const QC reference = quad::FootOfPerpendicular(qp, central);
+        const ExtComplex f =
+            Position(PointOf(Definition::FootOfPerp, {a, LineThrough(At(central1), At(central2))}));
+        checkAgainst("foot on a line near the centre", IsFinite(f),
+                     IsFinite(f) ? pointError(f, reference) : 0,
+                     ulp / static_cast<long double>(quad::OneMinusModSq(reference)));
+      }
+
       PointObject* mirrored = At(z);
       mirrored->Transform(ReflectionIn(p, q));
       // The image keeps its distances to both points and lies across the line from z: the
@@ -179,6 +225,74 @@ TEST_F(FarPrecisionTest, EveryConstructionStaysWithinTenTimesThePositionsOwnUnce
     }
   }
   PrintTable(worst);
+}
+
+// Feet that land near the centre from sources the program can hold only at the rim or next to
+// it: an ideal point, and a point read with a radius far beyond what the real type holds.
+// The polar places are those of the figures they were found in; the perpendicular dropped
+// from the ideal point ends there and passes through the foot.
+TEST_F(FarPrecisionTest, FootFromAnIdealPointOrTheFarthestPointLandsOnTheLine) {
+  struct Case {
+    const char* what;
+    double r1, theta1, r2, theta2;
+    bool ideal;
+    double sourceRadius, sourceTheta;
+    double footRadius, footTheta;
+  };
+  const Case cases[] = {
+      {"ideal point at 300 degrees", 0.8, 20, 0.9, 140, true, 0, 300, 0.656, 25.485},
+      {"point read at radius 125", 5, 0, 0.62, 0, false, 125, 281.31, 0.199, 0},
+  };
+  // Swept out to the rim, the foot from a point at 281.31 degrees stays within ten times its
+  // own floor, and so does the perpendicular through it.
+  const ExtComplex p = PointStrictlyInside(Real(5), Real(0));
+  const ExtComplex q = PointStrictlyInside(Real(0.62), Real(0));
+  LineObject* axis = LineThrough(At(p), At(q));
+  const quad::Ends line = quad::LineThrough(quad::ToQuad(p), quad::ToQuad(q));
+  const long double ulp = static_cast<long double>(UnitInLastPlace<Real>());
+  for (double radius = 0; radius <= 50; radius += 1) {
+    SCOPED_TRACE(radius);
+    const ExtComplex z = PointStrictlyInside(Real(radius), Real(281.31));
+    PointObject* source = At(z);
+    const ExtComplex foot = Position(PointOf(Definition::FootOfPerp, {source, axis}));
+    const QC reference = quad::FootOfPerpendicular(quad::ToQuad(z), line);
+    const long double floor = ulp / static_cast<long double>(quad::OneMinusModSq(reference));
+    ASSERT_TRUE(IsFinite(foot));
+    EXPECT_LE(static_cast<long double>(quad::Distance(quad::ToQuad(foot), reference)), 10 * floor);
+    const LineGeometryValues perpendicular =
+        LineGeometry(LineOf(Definition::DropPerp, {source, axis}));
+    ASSERT_TRUE(IsFinite(perpendicular.End1));
+    EXPECT_LE(static_cast<long double>(quad::DistanceToLine(
+                  reference, {quad::ToQuad(perpendicular.End1), quad::ToQuad(perpendicular.End2)})),
+              10 * floor);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ExtComplex p = PointStrictlyInside(Real(c.r1), Real(c.theta1));
+    const ExtComplex q = PointStrictlyInside(Real(c.r2), Real(c.theta2));
+    const ExtComplex z = c.ideal ? IdealPointAtAngle(Real(c.sourceTheta))
+                                 : PointStrictlyInside(Real(c.sourceRadius), Real(c.sourceTheta));
+    PointObject* source =
+        c.ideal ? Add(new IdealPointObject(context, Parents({}), z, Definition::Coordinate, ""))
+                : At(z);
+    LineObject* line = LineThrough(At(p), At(q));
+    const ExtComplex foot = Position(PointOf(Definition::FootOfPerp, {source, line}));
+    ASSERT_TRUE(IsFinite(foot));
+    const QC reference = quad::FootOfPerpendicular(
+        quad::ToQuad(z), quad::LineThrough(quad::ToQuad(p), quad::ToQuad(q)));
+    EXPECT_LT(static_cast<long double>(quad::Distance(quad::ToQuad(foot), reference)),
+              100 * static_cast<long double>(UnitInLastPlace<Real>()));
+    EXPECT_NEAR(static_cast<double>(PolarRadius(foot)), c.footRadius, 5e-4);
+    EXPECT_NEAR(static_cast<double>(PolarTheta(foot)), c.footTheta, 5e-4);
+    if (!c.ideal) continue;
+    const LineGeometryValues perpendicular =
+        LineGeometry(LineOf(Definition::DropPerp, {source, line}));
+    EXPECT_TRUE(CEqual(perpendicular.End1, z) || CEqual(perpendicular.End2, z));
+    EXPECT_LT(static_cast<long double>(quad::DistanceToLine(
+                  quad::ToQuad(foot),
+                  quad::Ends{quad::ToQuad(perpendicular.End1), quad::ToQuad(perpendicular.End2)})),
+              100 * static_cast<long double>(UnitInLastPlace<Real>()));
+  }
 }
 
 }  // namespace

@@ -80,4 +80,18 @@ inline Q PerpendicularDefect(Ends line, QC p, QC q) {
   return DistanceToLine(p, line) + fabsq((chord * Conj(w)).re) / (Mod(chord) * Mod(w));
 }
 
+// The foot of the perpendicular from z, inside the disk or on its rim, to the line: with the
+// line's point nearest the centre, (a + b) / (2 + |a - b|), moved to 0 and the line turned onto
+// the real axis, the perpendicular through z' = x + iy is the circle about the point
+// c = (1 + |z'|^2) / 2x of the axis that meets the unit circle at right angles, and the foot
+// is c - sqrt(c^2 - 1) = 2x / (1 + |z'|^2 + |1 - z'| |1 + z'|).
+inline QC FootOfPerpendicular(QC z, Ends line) {
+  const QC middle = (1 / (2 + Mod(line.first - line.second))) * (line.first + line.second);
+  const QC end = Translate(-middle, line.second);
+  const QC turn = (1 / Mod(end)) * Conj(end);
+  const QC w = turn * Translate(-middle, z);
+  const Q foot = 2 * w.re / (1 + ModSq(w) + Mod(One() - w) * Mod(One() + w));
+  return Translate(middle, Conj(turn) * QC{foot, 0});
+}
+
 }  // namespace gyro::quad

@@ -143,6 +143,23 @@ TEST(ReplayScriptTest, KeyNamesGiveCharactersOrZeroAndScanCode) {
   EXPECT_FALSE(KeyCodes(""));
 }
 
+// The chords give their control characters; Ctrl+Shift+Z is told from Ctrl+Z by giving
+// Ctrl+Y's, the command it shares.
+TEST(ReplayScriptTest, UndoAndRedoChordsGiveControlCharacters) {
+  const std::vector<std::pair<const char*, Codes>> cases = {
+      {"Ctrl+Z", {26}}, {"Ctrl+Y", {25}}, {"Ctrl+Shift+Z", {25}}, {"ctrl+z", {26}}};
+  for (const auto& [name, codes] : cases) {
+    ASSERT_TRUE(KeyCodes(name)) << name;
+    EXPECT_EQ(*KeyCodes(name), codes) << name;
+  }
+  EXPECT_FALSE(KeyCodes("Ctrl+X"));
+  EXPECT_FALSE(KeyCodes("Ctrl+Shift+Y"));
+  ReplayScript script;
+  EXPECT_FALSE(ParseReplayScript("key Ctrl+Shift+Z\n", script));
+  ASSERT_EQ(script.steps.size(), 1u);
+  EXPECT_EQ(script.steps[0].keys, Codes{25});
+}
+
 TEST(ReplayScriptTest, LoadNamesTheFileAndTheLine) {
   const std::string path = testing::TempDir() + "replay_script_test.txt";
   {
