@@ -22,7 +22,8 @@ class ThemeSwitch {
   void Choose(Theme theme);
   // The key's work: the next theme, remembered, and a notice due.
   void Cycle();
-  // Whether a change by the key has not been told yet; asking clears it.
+  // Whether a change by the key has not been told yet; taking it clears it.
+  bool NoticeDue() const { return noticeDue_; }
   bool TakeNotice();
 
   // Called with every theme the key chooses (the window program keeps it for the next run).

@@ -33,6 +33,11 @@ got=$(grep -E '^message (Theme|The picture|Type in a name for the PICTURE|Pictur
 [ "$got" = "$expected" ] || fail "the messages were:
 $got"
 
+# After each notice the message box shows its text again.
+after=$(grep -A1 '^message Theme: ' trace.txt | grep -v '^message Theme: \|^--$' | sort -u)
+[ "$after" = "message Click LEFT on an operation, or RIGHT to move objects" ] ||
+  fail "after the theme notices the message box showed: $after"
+
 [ "$(file -b FIG.png | cut -d, -f1-2)" = "PNG image data, 459 x 459" ] ||
   fail "the PNG: $(file -b FIG.png)"
 disk=$(convert FIG.png -format %c histogram:info:- | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}')
