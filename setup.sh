@@ -1,32 +1,72 @@
 #!/usr/bin/env bash
 # Sets up everything Gyrograph needs on a Debian machine, builds it, and then either runs
-# the program (./setup.sh run) or every test (./setup.sh test).
+# the program (./setup.sh run [ARGUMENTS...], the arguments going to the program) or every
+# test (./setup.sh test), or searches the drawing reader for new faults for SECONDS per real
+# type (./setup.sh fuzz [SECONDS]).
 #
 # The test mode is a list of steps; each writes its output to logs/STEP.log, prints one line
 # (and what went wrong, when it fails), and appears in the summary at the end.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+usage() {
+  echo "usage: $0 [run [gyrograph's arguments...] | test | build | fuzz [SECONDS]]" >&2
+  exit 2
+}
 mode=${1:-run}
+[ $# -eq 0 ] || shift
 case "$mode" in
-  run | test | build) ;;
-  *) echo "usage: $0 [run|test|build]" >&2; exit 2 ;;
+  run) ;;
+  test | build) [ $# -eq 0 ] || usage ;;
+  fuzz) [ $# -le 1 ] || usage ;;
+  *) usage ;;
 esac
 
-packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-          desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin libxml2-utils file
-          man-db clang libclang-rt-14-dev)  # clang and its libFuzzer runtime: the fuzz step
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+lists_updated=0
+update_lists() {
+  [ "$lists_updated" -eq 1 ] || $sudo apt-get update -qq
+  lists_updated=1
+}
+
+# The version of clang that the release's `clang` stands for (14 in Debian 12, 19 in 13),
+# from the installed package or, before that, from apt's lists (none before apt-get update on
+# a fresh machine: then nothing).
+clang_version() {
+  apt-cache depends clang 2>/dev/null | sed -nE 's/^ *Depends: clang-([0-9]+)$/\1/p' | head -n 1 ||
+    true
+}
+
+# Running needs only the compiler, the libraries and the fonts; the tests need the rest.
+packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev)
+if [ "$mode" != run ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+             desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin libxml2-utils file
+             man-db)
+fi
+if [ "$mode" = test ] || [ "$mode" = fuzz ]; then
+  # clang and its libFuzzer runtime, whose package name carries the version: the fuzz step.
+  version=$(clang_version)
+  if [ -z "$version" ]; then
+    update_lists
+    version=$(clang_version)
+  fi
+  if [ -z "$version" ]; then
+    echo "apt knows no package clang depending on clang-N; is this Debian?" >&2
+    exit 1
+  fi
+  packages+=(clang "libclang-rt-$version-dev")
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  update_lists
+  # sudo leaves out the caller's environment, so the variable goes on the command.
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
 build_type=Release  # what a packager builds; the tests must pass in it
@@ -65,6 +105,21 @@ build() {  # build DIR [cmake options...]
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" && cmake --build "$dir" --parallel "$jobs"
 }
 
+# show_progress LOG: keeps the build output read on standard input in LOG and, on a
+# terminal, shows how far the build is on one line.
+show_progress() {
+  local line
+  exec 3>"$1"
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >&3
+    if [ -t 1 ] && [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+      printf '\r  %3d%%' "${BASH_REMATCH[1]}"
+    fi
+  done
+  exec 3>&-
+  [ ! -t 1 ] || printf '\r      \r'
+}
+
 # tests DIR [ctest options...]: every test of the build; the summary gets ctest's counts.
 tests() {
   local dir=$1
@@ -78,33 +133,58 @@ tests() {
   return $status
 }
 
-# The drawing-file reader under libFuzzer (clang, with both sanitizers), for about 60 s.
-fuzz_drawing_reader() {
+# The drawing-file reader's fuzz targets (clang, with both sanitizers).
+build_fuzz_targets() {
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER=clang++ \
     -DGYRO_FUZZ=ON -DGYRO_WINDOW=OFF -DGYRO_BENCHMARKS=OFF \
     "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" &&
     cmake --build build-fuzz --parallel "$jobs" \
-      --target drawing_reader_fuzz_r6 drawing_reader_fuzz_x87 &&
-    bash fuzz/run_fuzz.sh build-fuzz 60
+      --target drawing_reader_fuzz_r6 drawing_reader_fuzz_x87
+}
+
+# Every seed drawing and every input that once showed a fault, through the fuzz targets:
+# the same inputs, so the same verdict, on every run. The search is ./setup.sh fuzz.
+fuzz_drawing_reader() {
+  build_fuzz_targets && bash fuzz/replay_inputs.sh build-fuzz
 }
 
 case "$mode" in
   run)
     mkdir -p "$logs"
-    echo "Building into build/ (output in $logs/build.log) ..."
-    if ! build build >"$logs/build.log" 2>&1; then
+    started=$SECONDS
+    echo "Building the program into build/ (output in $logs/build.log) ..."
+    # Only the program. A first build leaves the tests out (./setup.sh test adds them); one
+    # that has them keeps them, so that ctest in build/ still finds them.
+    options=()
+    [ -f build/CMakeCache.txt ] || options=(-DGYRO_TESTS=OFF -DGYRO_BENCHMARKS=OFF)
+    if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" "${options[@]}" &&
+           cmake --build build --parallel "$jobs" --target gyrograph; } 2>&1 |
+         show_progress "$logs/build.log"; then
       grep -vE '^\[ *[0-9]+%\] ' "$logs/build.log" | tail -n 40
       echo "The build failed; everything it printed is in $logs/build.log."
       exit 1
     fi
+    echo "Built in $((SECONDS - started)) s; starting build/src/app/gyrograph $*"
     # The program's exit code is the script's.
-    exec build/src/app/gyrograph ;;
+    exec build/src/app/gyrograph "$@" ;;
   build)
-    build build ;;
+    build build -DGYRO_TESTS=ON -DGYRO_BENCHMARKS=ON ;;
+  fuzz)
+    # Half the jobs search each real type; what is found goes to fuzz/regressions/.
+    mkdir -p "$logs"
+    echo "Building the fuzz targets into build-fuzz/ (output in $logs/build-fuzz.log) ..."
+    if ! build_fuzz_targets >"$logs/build-fuzz.log" 2>&1; then
+      grep -vE '^\[ *[0-9]+%\] ' "$logs/build-fuzz.log" | tail -n 40
+      exit 1
+    fi
+    workers=$((jobs / 2 > 0 ? jobs / 2 : 1))
+    echo "Searching for ${1:-600} s per real type with $workers workers each ..."
+    exec bash fuzz/search_faults.sh build-fuzz "${1:-600}" "$workers" ;;
   test)
     rm -rf "$logs" && mkdir -p "$logs"
     echo "Building and testing; this takes a few minutes the first time (see README)."
-    step build build build
+    # Everything, whatever ./setup.sh run left in build/'s cache.
+    step build build build -DGYRO_TESTS=ON -DGYRO_BENCHMARKS=ON
     # -O1 with line tables only: the reports keep their files and lines, and the second build
     # costs a third less compile time on a small machine.
     step build-sanitize build build-sanitize -DGYRO_SANITIZE=ON -DGYRO_BENCHMARKS=OFF \

@@ -4,6 +4,8 @@
 // each point is the midpoint of the two before it.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -13,6 +15,9 @@
 #include <vector>
 
 #include "display/mouse_layer.h"
+#include "files/drawing_reader.h"
+#include "files/drawing_writer.h"
+#include "files/line_reader.h"
 #include "display/world_window.h"
 #include "objects/circle_object.h"
 #include "objects/geometry_queries.h"
@@ -206,6 +211,55 @@ class Figure {
       if (DescendantCount(point) > DescendantCount(dragged)) dragged = point;
     }
     return dragged;
+  }
+
+  // The spoke figure of bench/spoke_figure.sh, read from its drawing file, saved and read
+  // again; answers its free point P, or nothing (with the reason) when the file cannot be
+  // made or read, or when an object of it is not defined.
+  PointObject* LoadSpokes(int count, std::string& problem) {
+    std::string text;
+    const std::string command = "bash " GYRO_SPOKE_FIGURE_SCRIPT " " + std::to_string(count);
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[65536];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, n);
+      }
+      ::pclose(pipe);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      std::size_t offset = 0;
+      LineReader lines([&](char* buffer, std::size_t size) -> long {
+        const std::size_t n = std::min(size, text.size() - offset);
+        std::memcpy(buffer, text.data() + offset, n);
+        offset += n;
+        return static_cast<long>(n);
+      });
+      const DrawingReadCounts counts = ReadDrawing(lines, context, objects, names);
+      if (counts.built == 0 || counts.skipped != 0) {
+        problem = "the spoke figure could not be read";
+        return nullptr;
+      }
+      if (pass == 0) {
+        text = DrawingText(objects);
+        DeleteAllObjects(objects);
+        NamePoolClear(names);
+        platform.graphics.ClearScreen();
+      }
+    }
+    all.clear();
+    PointObject* p = nullptr;
+    ObjectList walk = objects;
+    for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+      ConstructionObject* object = ListCurrent(walk);
+      all.push_back(object);
+      if (!Defined(object)) {
+        problem = "an object of the spoke figure is not defined: " + object->GetName();
+        return nullptr;
+      }
+      if (object->GetName() == "P") p = static_cast<PointObject*>(object);
+    }
+    if (p == nullptr) problem = "the spoke figure has no point P";
+    return p;
   }
 
   static bool Defined(const ConstructionObject* object) {

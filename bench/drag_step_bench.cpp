@@ -3,7 +3,11 @@
 // figures of every kind and definition built on a few free points, up to 10,000 objects, and
 // for the chain in which each point is the midpoint of the two before it (the figure where
 // recomputing every path to an ancestor grows exponentially). Points carry the one-letter
-// names the program gives them, so their labels cost what they cost there.
+// names the program gives them, so their labels cost what they cost there. The mixed figures
+// are built by whether an object is defined, which depends on rounding, so the two builds
+// draw different pictures there; the spoke figure is the same in both (every object is
+// defined in both), read from a drawing file, saved and read again, and the builds are
+// compared on it.
 #include <benchmark/benchmark.h>
 
 #include "bench_figure.h"
@@ -57,6 +61,18 @@ void BM_RecomputeMixedFigure(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(figure.all.size());
 }
 BENCHMARK(BM_RecomputeMixedFigure)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_DragStepSpokeFigure(benchmark::State& state) {
+  Figure figure;
+  std::string problem;
+  PointObject* dragged = figure.LoadSpokes(static_cast<int>(state.range(0)), problem);
+  if (dragged == nullptr) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  DragSteps(state, figure, dragged);
+}
+BENCHMARK(BM_DragStepSpokeFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_DragStepMidpointChain(benchmark::State& state) {
   Figure figure;

@@ -1,6 +1,7 @@
-// Saving and loading drawings of 100, 1,000 and 10,000 objects. Both must grow linearly
-// with the drawing: the writer walks the object list once, and the reader finds parents by
-// name without walking the list for every parent line.
+// Saving, loading and exporting drawings. All must grow linearly with the drawing: the
+// writers walk the object list once, the reader finds parents by name without walking the
+// list for every parent line, and the points' marks are restored without comparing every
+// pair of them (the midpoint chain piles its points on one spot).
 //   build/bench/file_bench_r6 --benchmark_filter=Drawing
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "display/mouse_layer.h"
+#include "export/drawing_export.h"
 #include "files/load_drawing.h"
 #include "files/save_drawing.h"
 #include "objects/circle_object.h"
@@ -83,6 +85,21 @@ class Session {
       previous = m;
     }
   }
+  // Two free points and points each the midpoint of the two before it, converging on one
+  // spot where their marks pile up.
+  void BuildChain(int count) {
+    ObjectContext& context = shell.objectContext;
+    ConstructionObject* before = Add(new PointObject(context, Parents({}), MakeComplex(Real(0.6), Real(0.1)),
+                                                    Definition::Coordinate, "A"));
+    ConstructionObject* last = Add(new PointObject(context, Parents({}), MakeComplex(Real(-0.5), Real(-0.4)),
+                                                  Definition::Coordinate, "B"));
+    for (int i = 2; i < count; ++i) {
+      ConstructionObject* next = Add(new PointObject(context, Parents({before, last}), ComplexZero<Real>(),
+                                                     Definition::Midpoint, "M" + std::to_string(i)));
+      before = last;
+      last = next;
+    }
+  }
   int ListCount() {
     int n = 0;
     ObjectList walk = shell.objectList;
@@ -123,6 +140,51 @@ void BM_LoadDrawing(benchmark::State& state, bool oneName) {
   state.SetComplexityN(state.range(0));
 }
 
+// The figure saved, then loaded as LOAD does (every object drawn, the marks restored).
+void BM_LoadMidpointChain(benchmark::State& state) {
+  Session session;
+  session.BuildChain(static_cast<int>(state.range(0)));
+  const std::string file = (session.folder / "CHAIN.GYR").string();
+  SaveDrawing(session.shell, file);
+  DeleteAllObjects(session.shell.objectList);
+  for (auto _ : state) {
+    if (!LoadDrawing(session.shell, file)) state.SkipWithError("not loaded");
+    state.PauseTiming();
+    DeleteAllObjects(session.shell.objectList);
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// The whole --export run of a saved drawing: read onto a screen of its own, then written.
+void ExportSaved(benchmark::State& state, const fs::path& drawing, PictureFormat format) {
+  const fs::path out = drawing.parent_path() / (format == PictureFormat::Svg ? "OUT.svg" : "OUT.png");
+  std::ostringstream problems;
+  for (auto _ : state) {
+    if (ExportDrawing(drawing.string(), out, format, 1, problems) != 0) {
+      state.SkipWithError(problems.str().c_str());
+    }
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["bytes"] = static_cast<double>(fs::file_size(out));
+}
+
+void BM_ExportSvg(benchmark::State& state) {
+  Session session;
+  session.Build(static_cast<int>(state.range(0)));
+  const fs::path file = session.folder / "BENCH.GYR";
+  SaveDrawing(session.shell, file.string());
+  ExportSaved(state, file, PictureFormat::Svg);
+}
+
+void BM_ExportMidpointChain(benchmark::State& state) {
+  Session session;
+  session.BuildChain(static_cast<int>(state.range(0)));
+  const fs::path file = session.folder / "CHAIN.GYR";
+  SaveDrawing(session.shell, file.string());
+  ExportSaved(state, file, state.range(1) != 0 ? PictureFormat::Svg : PictureFormat::Png);
+}
+
 // A save first looks through its folder for what killed saves left: a drawing of 100
 // objects saved into a folder that holds N other files.
 void BM_SaveDrawingAmongOtherFiles(benchmark::State& state) {
@@ -147,6 +209,14 @@ BENCHMARK_CAPTURE(BM_SaveDrawing, one_name, true)->RangeMultiplier(10)->Range(10
     ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadDrawing, one_name, true)->RangeMultiplier(10)->Range(100, 10000)
     ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_LoadMidpointChain)->RangeMultiplier(10)->Range(200, 20000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportSvg)->Arg(3000)->Arg(30000)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+// The second argument: 1 for SVG, 0 for PNG.
+BENCHMARK(BM_ExportMidpointChain)->Args({2000, 0})->Args({20000, 0})->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gyro

@@ -2,6 +2,7 @@
 // working screen, every object built is drawn, and the drawing is written out and read
 // again. A crash, a leak, a hang or unbounded growth is a fault; so is a written drawing
 // that does not read back to as many objects.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>

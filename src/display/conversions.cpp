@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace gyro {
 
@@ -11,6 +12,14 @@ namespace {
 
 constexpr int kMostDecimals = 12;
 constexpr long double kTextLimit = 1e6L;  // values are written below this magnitude
+
+Real LargestReal() {
+#if defined(GYROGRAPH_REAL_X87)
+  return std::numeric_limits<long double>::max();
+#else
+  return Real6::Largest();
+#endif
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -76,7 +85,9 @@ Real TextToReal(const std::string& s) {
   const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
   if (error != std::errc() || end != last) return Real(0);
   const Real result = Real(value);
-  if (!IsFinite(result)) return Real(0);
+  // Beyond the 6-byte real's range: as large as it holds, so that both builds read a huge
+  // radius as a point as far out as they can place it.
+  if (!IsFinite(result)) return value < 0 ? -LargestReal() : LargestReal();
   return result;
 }
 

@@ -14,8 +14,9 @@ std::string IntToText(std::int32_t n);
 // many decimals (999999.999 for 3), infinities included, as that value with their sign.
 std::string RealToText(Real x, int width, int decimals);
 // Leading blanks skipped; the rest must be exactly an optional sign, digits, optionally '.'
-// and digits, optionally e or E, an optional sign and digits. Anything else, and a value
-// beyond the range of the real type, gives 0.
+// and digits, optionally e or E, an optional sign and digits. Anything else gives 0. A value
+// beyond the range of the 6-byte real gives its largest value with the sign; beyond the
+// extended real's, 0.
 Real TextToReal(const std::string& s);
 
 }  // namespace gyro

@@ -39,14 +39,22 @@ void BuildMenu(Display& display, int x, int y, int width, int itemFore, int item
   }
 }
 
+void InsertBeforeLastItem(Display& display, const std::string& text, Menu& menu) {
+  TextBox& last = menu.boxes[10];
+  TextBox& inserted = menu.inserted;
+  InitTextBox(display, last.x, last.y, last.width, last.fore, last.back, text, inserted);
+  InitTextBox(display, last.x, inserted.y + inserted.height + 1, last.width, last.fore, last.back,
+              last.text, last);
+}
+
 void DrawMenu(Display& display, Menu& menu) {
   DrawTextBox(display, menu.boxes[0]);
-  for (int i = 1; i <= 10; ++i) DrawItem(display, menu.boxes[i]);
+  for (int i = 1; i <= 11; ++i) DrawItem(display, MenuItem(i, menu));
 }
 
 void RefreshMenu(Display& display, int except, Menu& menu) {
-  for (int i = 1; i <= 10; ++i) {
-    TextBox& box = menu.boxes[i];
+  for (int i = 1; i <= 11; ++i) {
+    TextBox& box = MenuItem(i, menu);
     if (i == except || !box.changed) continue;
     DrawItem(display, box);
     box.changed = false;
@@ -56,9 +64,12 @@ void RefreshMenu(Display& display, int except, Menu& menu) {
 void HideMenu(Display& display, Menu& menu) {
   HidePointer(display);
   for (TextBox& box : menu.boxes) EraseTextBox(display, box);
+  if (!menu.inserted.text.empty()) EraseTextBox(display, menu.inserted);
   ShowPointer(display);
 }
 
-TextBox& MenuItem(int i, Menu& menu) { return menu.boxes[std::clamp(i, 0, 10)]; }
+TextBox& MenuItem(int i, Menu& menu) {
+  return i > 10 ? menu.inserted : menu.boxes[std::clamp(i, 0, 10)];
+}
 
 }  // namespace gyro

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "display/world_window.h"
 #include "export/svg_number.h"
@@ -11,6 +12,7 @@
 #include "hypmath/geodesic_constructions.h"
 #include "objects/construction_object.h"
 #include "objects/geometry_queries.h"
+#include "objects/measurement_marks.h"
 #include "platform/framebuffer.h"
 #include "shell/screen_layout.h"
 
@@ -56,6 +58,9 @@ class SvgFigureWriter {
         break;
       case ObjectKind::Circle:
         Circle(EuclideanCircle(object), colour);
+        break;
+      default:
+        Measurement(MarksOf(object->Context(), object->GetKind(), Measure(object)), colour);
         break;
     }
   }
@@ -132,6 +137,35 @@ class SvgFigureWriter {
     body_ += "<use xlink:href=\"#" + MarkId(colour) + "\" x=\"" +
              Number(static_cast<double>(ReOf(z))) + "\" y=\"" +
              Number(static_cast<double>(ImOf(z))) + "\"/>\n";
+  }
+
+  ExtComplex FromScreen(double x, double y) const {
+    return MakeComplex(WorldX(display_, 0) + Real(x * pixel_), WorldY(display_, 0) - Real(y * pixel_));
+  }
+
+  void Text(double left, double top, const std::string& text, int colour) {
+    const ExtComplex at = FromScreen(left, top + labelHeight_);
+    body_ += "<text transform=\"matrix(" + Number(pixel_) + " 0 0 -" + Number(pixel_) + " " +
+             Point(at) + ")\" font-size=\"" +
+             SvgNumber(labelHeight_ / kCapitalHeight, kPixelDigits) + "\" fill=\"" + Hex(colour) +
+             "\">" + SvgText(text) + "</text>\n";
+  }
+
+  // The marks and labels as the screen places them.
+  void Measurement(const MeasurementMarks& marks, int colour) {
+    constexpr double kDegree = 3.14159265358979323846 / 180;
+    for (const MarkArc& arc : marks.arcs) {
+      auto end = [&](int degrees) {
+        return FromScreen(arc.x + arc.radius * std::cos(degrees * kDegree),
+                          arc.y - arc.radius * std::sin(degrees * kDegree));
+      };
+      const std::string r = Number(arc.radius * pixel_);
+      Stroke("path",
+             "d=\"M" + Point(end(arc.start)) + "A" + r + " " + r + " 0 0 1 " + Point(end(arc.end)) +
+                 "\"",
+             colour);
+    }
+    for (const MarkLabel& label : marks.labels) Text(label.left, label.top, label.text, colour);
   }
 
   void PointWithName(ExtComplex p, const std::string& name, int colour) {
@@ -227,12 +261,13 @@ std::string SvgPicture(Display& display, const ObjectList& objects, const Pictur
                        int scale, const Palette& palette) {
   SvgFigureWriter writer(display, frame, scale, palette);
   writer.UnitDisk();
+  // Oldest first, as they were drawn; the list runs newest first and a step back along it
+  // walks from its head, so the objects are gathered in one pass and then written backwards.
+  std::vector<const ConstructionObject*> drawingOrder;
   ObjectList walk = objects;
-  ListToLast(walk);
-  if (!ListAtEnd(walk)) {
-    do {
-      writer.Object(ListCurrent(walk));
-    } while (ListPrevious(walk));
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) drawingOrder.push_back(ListCurrent(walk));
+  for (auto object = drawingOrder.rbegin(); object != drawingOrder.rend(); ++object) {
+    writer.Object(*object);
   }
   return writer.Document();
 }

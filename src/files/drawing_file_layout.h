@@ -39,9 +39,10 @@ inline std::string LabelledLine(std::string_view label, std::string_view value) 
 }
 
 // How many parent lines the reader takes after "PARENTS:" for a definition: the free
-// definitions (and names outside the table) have the one "NONE" line, skipped; a few
-// definitions have one parent, all others two.
-enum class ParentLines { SkipOne, OneParent, TwoParents };
+// definitions (and names outside the tables) have the one "NONE" line, skipped; a few
+// definitions have one parent, the angles and triangles of the measurements three, all
+// others two.
+enum class ParentLines { SkipOne, OneParent, TwoParents, ThreeParents };
 
 inline ParentLines ParentLinesOf(Definition definition) {
   switch (definition) {
@@ -52,7 +53,11 @@ inline ParentLines ParentLinesOf(Definition definition) {
     case Definition::PerpBisector:
     case Definition::EndPoint1ofLine:
     case Definition::EndPoint2ofLine:
+    case Definition::OfCircle:
       return ParentLines::OneParent;
+    case Definition::VertexAngle:
+    case Definition::ThreeVertices:
+      return ParentLines::ThreeParents;
     default:
       return ParentLines::TwoParents;
   }

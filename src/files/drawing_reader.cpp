@@ -16,6 +16,7 @@
 #include "objects/ideal_point_object.h"
 #include "objects/line_object.h"
 #include "objects/line_seg_object.h"
+#include "objects/measurement_object.h"
 #include "objects/object_drawing.h"
 #include "objects/point_object.h"
 #include "objects/redraw.h"
@@ -30,7 +31,7 @@ std::string ValueFrom(const std::string& line, std::size_t start) {
 
 std::optional<ObjectKind> KindFromName(const std::string& name) {
   for (std::size_t i = 1; i < KindNames.size(); ++i) {
-    if (KindNames[i] == name) return static_cast<ObjectKind>(i);
+    if (!KindNames[i].empty() && KindNames[i] == name) return static_cast<ObjectKind>(i);
   }
   return std::nullopt;
 }
@@ -38,6 +39,11 @@ std::optional<ObjectKind> KindFromName(const std::string& name) {
 std::optional<Definition> DefinitionFromName(const std::string& name) {
   for (std::size_t i = 0; i < DefinitionNames.size(); ++i) {
     if (DefinitionNames[i] == name) return static_cast<Definition>(i);
+  }
+  for (std::size_t i = 0; i < MeasurementDefinitionNames.size(); ++i) {
+    if (MeasurementDefinitionNames[i] == name) {
+      return static_cast<Definition>(kFirstMeasurementDefinition + i);
+    }
   }
   return std::nullopt;
 }
@@ -76,7 +82,16 @@ class BlockReader {
 
  private:
   std::string Value() { return ValueFrom(lines_.ReadLine(), kLabelWidth); }
-  Real Number() { return TextToReal(Value()); }
+  // A number cut short after its point, as a file that ends early leaves it, is read as the
+  // number it is: "2." is 2.
+  Real Number() {
+    std::string value = Value();
+    if (value.size() > 1 && value.back() == '.' && value[value.size() - 2] >= '0' &&
+        value[value.size() - 2] <= '9') {
+      value.pop_back();
+    }
+    return TextToReal(value);
+  }
   ConstructionObject* Parent() {
     const ParentReference reference = ParentFromLine(lines_.ReadLine());
     if (reference.place == 0) return FindObjectByName(index_, reference.name);
@@ -95,13 +110,18 @@ class BlockReader {
       lines_.ReadLine();
       return;
     }
-    ConstructionObject* first = Parent();
-    ConstructionObject* second = count == ParentLines::TwoParents ? Parent() : nullptr;
-    block.parentsFound = first != nullptr && (count == ParentLines::OneParent || second != nullptr);
+    const int wanted = count == ParentLines::OneParent   ? 1
+                       : count == ParentLines::TwoParents ? 2
+                                                          : 3;
+    ConstructionObject* parents[3] = {nullptr, nullptr, nullptr};
+    block.parentsFound = true;
+    for (int k = 0; k < wanted; ++k) {
+      parents[k] = Parent();
+      block.parentsFound = block.parentsFound && parents[k] != nullptr;
+    }
     if (!block.parentsFound) return;
     // The first parent ends at the head.
-    if (second != nullptr) ListAdd(second, block.parents);
-    ListAdd(first, block.parents);
+    for (int k = wanted - 1; k >= 0; --k) ListAdd(parents[k], block.parents);
   }
 
   void ReadGeometry(Block& block) {
@@ -117,10 +137,8 @@ class BlockReader {
       case ObjectKind::Circle:
         block.radius = Number();
         break;
-      case ObjectKind::Line:
-      case ObjectKind::LineSeg:
-      case ObjectKind::Ray:
-        break;
+      default:
+        break;  // the other kinds follow from their parents alone
     }
   }
 
@@ -149,8 +167,9 @@ ConstructionObject* Construct(ObjectContext& context, Block& block, const std::s
       return new CircleObject(context, block.parents, definition, block.radius, name);
     case ObjectKind::Ray:
       return new RayObject(context, block.parents, definition, name);
+    default:
+      return new MeasurementObject(context, *block.kind, block.parents, definition, name);
   }
-  return nullptr;
 }
 
 ConstructionObject* Build(ObjectContext& context, Block& block) {
@@ -174,7 +193,14 @@ DrawingReadCounts ReadDrawing(LineReader& lines, ObjectContext& context, ObjectL
     Block block = reader.Read();
     // A block that the end of the file or a failed read cut short has lost lines.
     const bool complete = !lines.ReadPastEnd() && lines.Error() == 0;
-    if (!block.kind || !block.definition || !block.parentsFound || !complete) {
+    // A measurement is only what its own definition makes of its parents, and the figure's
+    // kinds take none of the measurements' definitions.
+    const bool fits =
+        !block.kind || !block.definition ||
+        (IsMeasurement(*block.kind)
+             ? block.definition == MeasurementDefinition(*block.kind)
+             : static_cast<std::size_t>(*block.definition) < DefinitionNames.size());
+    if (!block.kind || !block.definition || !block.parentsFound || !complete || !fits) {
       ListClear(block.parents);
       ++counts.skipped;
       built.push_back(nullptr);

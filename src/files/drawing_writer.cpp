@@ -107,10 +107,8 @@ void AddBlock(std::string& text, const ConstructionObject* object,
     case ObjectKind::Circle:
       AddRadiusLine(text, object);
       break;
-    case ObjectKind::Line:
-    case ObjectKind::LineSeg:
-    case ObjectKind::Ray:
-      break;
+    default:
+      break;  // lines, segments, rays and measurements follow from their parents alone
   }
 }
 
@@ -126,10 +124,18 @@ std::string DrawingText(const ObjectList& objectList) {
   ObjectList walk = objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) newestFirst.push_back(ListCurrent(walk));
   WrittenObjects written;
-  for (auto object = newestFirst.rbegin(); object != newestFirst.rend(); ++object) {
-    if (*object == nullptr) continue;
-    AddBlock(text, *object, written);
-    written.Add(*object);
+  // Measurements come last: nothing is built on them, and a reader that does not know
+  // them (one that takes the two parent lines of a known definition, or one line for
+  // another, and skips a kind it does not know) then has every other block in its place;
+  // what it makes of the measurements' lines after them builds nothing, since none of them
+  // carries a kind it knows.
+  for (const bool measurements : {false, true}) {
+    for (auto object = newestFirst.rbegin(); object != newestFirst.rend(); ++object) {
+      if (*object != nullptr && IsMeasurement((*object)->GetKind()) == measurements) {
+        AddBlock(text, *object, written);
+        written.Add(*object);
+      }
+    }
   }
   return text;
 }

@@ -31,6 +31,12 @@ enum class Definition : std::uint8_t {
   CircIntersectMinus = 21,
   EndPoint1ofLine = 22,
   EndPoint2ofLine = 23,
+  // The measurements': each kind has its own.
+  VertexAngle = 24,
+  TwoLines = 25,
+  ThreeVertices = 26,
+  OfCircle = 27,
+  PointAndLine = 28,
 };
 
 inline constexpr std::array<std::string_view, 24> DefinitionNames = {
@@ -47,9 +53,18 @@ inline constexpr std::array<std::string_view, 24> DefinitionNames = {
     "CircIntersectPlus",   "CircIntersectMinus",
     "EndPoint1ofLine",     "EndPoint2ofLine"};
 
+// The measurements' definitions, from VertexAngle on: a table of their own, which the figure's
+// objects never use.
+inline constexpr std::size_t kFirstMeasurementDefinition = 24;
+inline constexpr std::array<std::string_view, 5> MeasurementDefinitionNames = {
+    "VertexAngle", "TwoLines", "ThreeVertices", "OfCircle", "PointAndLine"};
+
 inline std::string_view DefinitionName(Definition definition) {
   const auto index = static_cast<std::size_t>(definition);
-  return index < DefinitionNames.size() ? DefinitionNames[index] : DefinitionNames[0];
+  if (index < DefinitionNames.size()) return DefinitionNames[index];
+  const std::size_t measurement = index - kFirstMeasurementDefinition;
+  if (measurement < MeasurementDefinitionNames.size()) return MeasurementDefinitionNames[measurement];
+  return DefinitionNames[0];
 }
 
 }  // namespace gyro

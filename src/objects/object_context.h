@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "objects/label_pixels.h"
 
 namespace gyro {
 
@@ -30,6 +31,8 @@ struct ObjectContext {
   // a point leaves when it is destroyed. Not owned.
   std::vector<PointObject*> markedPoints;
   std::uint64_t redrawCount = 0;  // redraws that have restored the marks (Redraw, RestoreMarks)
+  // The pixels of the characters the measurements' labels are made of, learnt as they come.
+  LabelPixels labelPixels;
 };
 
 // Every change of stored geometry (a free point's position, a fixed radius) calls this.

@@ -19,6 +19,12 @@ class PointMark {
   bool Overdrawn(const Framebuffer& screen) const;
   bool Overlaps(const PointMark& other) const;
 
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
  private:
   int left_ = 0;
   int top_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "display/disk_text_erase.h"
 #include "display/drawing_primitives.h"
 #include "display/world_window.h"
 #include "hypmath/disk_isometries.h"
@@ -67,12 +68,14 @@ void PointObject::DrawPointAt(ExtComplex p, int c) {
   const std::string& name = GetName();
   const int labelLeft = x - 7 * (static_cast<int>(name.size()) + 1);
   const int labelTop = y - 10;
-  graphics.WriteText(labelLeft, labelTop, name);
   if (!IsShown()) {
+    EraseTextInDisk(display, labelLeft, labelTop, name);
     graphics.SetFillStyle(FillStyle::Solid, c);
-    graphics.Bar(x - 1, y - 1, x + 1, y + 1);
+    EraseInDisk(display, x - 1, y - 1, x + 1, y + 1,
+                [&] { graphics.Bar(x - 1, y - 1, x + 1, y + 1); });
     return;
   }
+  graphics.WriteText(labelLeft, labelTop, name);
   DrawPointMarker(display, p, c);
   int left = x - 1, top = y - 1, right = x + 1, bottom = y + 1;
   if (!name.empty()) {

@@ -2,6 +2,7 @@
 
 #include "display/drawing_primitives.h"
 #include "display/mouse_layer.h"
+#include "objects/mark_union.h"
 #include "objects/object_drawing.h"
 
 namespace gyro {
@@ -24,13 +25,13 @@ void RestoreMarksAfter(ObjectContext& context, std::uint64_t redraw) {
   for (PointObject* point : covered) point->Draw();
   if (covered.empty()) return;
   // Only points beside those drawn again can lie under them now.
+  std::vector<const PointMark*> drawnAgain;
+  drawnAgain.reserve(covered.size());
+  for (const PointObject* again : covered) drawnAgain.push_back(&again->Mark());
+  const MarkUnion beside(drawnAgain, context.markedPoints.size());
   for (PointObject* point : context.markedPoints) {
-    if (!point->IsShown()) continue;
-    for (const PointObject* again : covered) {
-      if (point->Mark().Overlaps(again->Mark()) && point->MarkOverdrawn()) {
-        point->RetakeMark(redraw);
-        break;
-      }
+    if (point->IsShown() && beside.Overlaps(point->Mark()) && point->MarkOverdrawn()) {
+      point->RetakeMark(redraw);
     }
   }
 }

@@ -47,6 +47,8 @@ class StaleAncestors {
         return cache.lineGeneration != current;
       case ObjectKind::Circle:
         return cache.circleGeneration != current;
+      default:
+        return false;  // a measurement keeps nothing and is nobody's parent
     }
     return false;
   }
@@ -75,6 +77,8 @@ class StaleAncestors {
         break;
       case ObjectKind::Circle:
         EuclideanCircle(&object);  // and the radius factor it is made from
+        break;
+      default:
         break;
     }
   }

@@ -7,7 +7,7 @@ OperationGroups AllOperationGroups() {
   groups.procedures = {nullptr,          PointOperations,     IdealPointOperations,
                        LineOperations,   LineSegOperations,   CircleOperations,
                        RayOperations,    TransformOperations, DeleteOperations,
-                       nullptr};
+                       nullptr,          nullptr,             MeasurementOperations};
   return groups;
 }
 

@@ -14,28 +14,34 @@ constexpr int kEntireScreen = 7;
 constexpr int kRefusalMilliseconds = 1000;
 
 struct DeleteItem {
-  ObjectKind kind;
+  int kind;  // a kind code of the object check
   const char* prompt;
   const char* refusal;
 };
 
 // Items 1 to 6.
 constexpr std::array<DeleteItem, 6> kDeleteItems = {{
-    {ObjectKind::Point, "Select point to be destroyed with mouse",
+    {KindCode(ObjectKind::Point), "Select point to be destroyed with mouse",
      "This point has children. Pick another."},
-    {ObjectKind::IdealPoint, "Pick the ideal point to be destroyed",
+    {KindCode(ObjectKind::IdealPoint), "Pick the ideal point to be destroyed",
      "This point has children. Pick another."},
-    {ObjectKind::Line, "Pick the line to be destroyed", "This line has children. Pick another."},
-    {ObjectKind::LineSeg, "Pick the line segment to be destroyed",
+    {KindCode(ObjectKind::Line), "Pick the line to be destroyed",
+     "This line has children. Pick another."},
+    {KindCode(ObjectKind::LineSeg), "Pick the line segment to be destroyed",
      "This line segment has children. Pick another."},
-    {ObjectKind::Circle, "Pick the circle to be destroyed",
+    {KindCode(ObjectKind::Circle), "Pick the circle to be destroyed",
      "This circle has children. Pick another."},
-    {ObjectKind::Ray, "Pick the ray to be destroyed", "This ray has children. Pick another."},
+    {KindCode(ObjectKind::Ray), "Pick the ray to be destroyed",
+     "This ray has children. Pick another."},
 }};
+// Item 8; nothing is built on a measurement.
+constexpr int kMeasurementsItem = 8;
+constexpr DeleteItem kDeleteMeasurement = {kAnyMeasurement,
+                                           "Pick the measurement to be destroyed", ""};
 
 // One pick of the item's kind; the object picked goes unless something is built from it.
 void DeleteOne(Shell& shell, OperationGroupState& state, const DeleteItem& item) {
-  const int kind = KindCode(item.kind);
+  const int kind = item.kind;
   if (!EnoughObjects(shell, kind, 1)) return;
   SetMessage(shell.display, item.prompt, shell.messageBox);
   ConstructionObject* picked = SelectObj(shell, kind, state.escFlag);
@@ -52,6 +58,8 @@ void RunItem(Shell& shell, OperationGroupState& state) {
   const int item = state.activeItem;
   if (item >= 1 && item <= static_cast<int>(kDeleteItems.size())) {
     DeleteOne(shell, state, kDeleteItems[item - 1]);
+  } else if (item == kMeasurementsItem) {
+    DeleteOne(shell, state, kDeleteMeasurement);
   } else if (item == kEntireScreen) {
     // The group ends whether or not the user confirmed.
     DestroyEverything(shell);

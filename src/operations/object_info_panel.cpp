@@ -7,6 +7,7 @@
 #include "hypmath/hyperbolic_measures.h"
 #include "objects/circle_object.h"
 #include "objects/geometry_queries.h"
+#include "objects/measurement_values.h"
 
 namespace gyro {
 namespace {
@@ -77,6 +78,9 @@ void UpdateDistance(Shell& shell, const ConstructionObject* point) {
     SetLine(shell, kDistanceLine,
             "Distance between " + before->GetName() + " and " + point->GetName() + ": " +
                 Number(DistanceBetween(point, before)));
+  } else if (before != nullptr) {
+    // The line would still name the point with the value it had when it was there.
+    SetLine(shell, kDistanceLine, "No Distance");
   }
   shell.rememberedPoint = point;
 }
@@ -142,6 +146,66 @@ void DescribeRay(Shell& shell, const ConstructionObject* ray) {
   BlankLines(shell, 6);
 }
 
+// An infinite side is written as such, not as the largest number.
+std::string LengthText(Real length, bool infinite) {
+  return infinite ? std::string("infinite") : Number(length);
+}
+
+std::string ParentName(const ConstructionObject* measurement, int index) {
+  ObjectList walk = measurement->GetParents();
+  for (int k = 0; k < index && !ListAtEnd(walk); ++k) ListNext(walk);
+  return ListAtEnd(walk) ? std::string() : NameOf(ListCurrent(walk));
+}
+
+// A triangle's angles, their sum, the defect and the area first; its sides and perimeter in
+// the two lines that remain.
+void DescribeTriangle(Shell& shell, const ConstructionObject* triangle,
+                      const TriangleMeasuresOf<Real>& m) {
+  for (int k = 0; k < 3; ++k) {
+    SetLine(shell, 2 + k, "Angle " + ParentName(triangle, k) + ": " + Number(m.angles[k]));
+  }
+  SetLine(shell, 5, "Sum:    " + Number(m.sum));
+  SetLine(shell, 6, "Defect: " + Number(m.defect));
+  SetLine(shell, 7, "Area:   " + Number(m.area));
+  SetLine(shell, 8, "Sides: " + LengthText(m.sides[0], m.sideInfinite[0]) + " " +
+                        LengthText(m.sides[1], m.sideInfinite[1]) + " " +
+                        LengthText(m.sides[2], m.sideInfinite[2]));
+  SetLine(shell, 9, "Perimeter: " + LengthText(m.perimeter, m.perimeterInfinite));
+}
+
+void DescribeMeasurement(Shell& shell, const ConstructionObject* measurement) {
+  const MeasurementValues values = Measure(measurement);
+  SetLine(shell, 1, "Measure: " + measurement->GetName());
+  if (!values.defined) {
+    SetLine(shell, 2, "Undefined");
+    BlankLines(shell, 3);
+    return;
+  }
+  int next = 2;
+  switch (measurement->GetKind()) {
+    case ObjectKind::Angle:
+    case ObjectKind::LineAngle:
+      SetLine(shell, next++, "Angle:  " + Number(values.degrees));
+      break;
+    case ObjectKind::Triangle:
+      DescribeTriangle(shell, measurement, values.triangle);
+      return;
+    case ObjectKind::CircleSize:
+      SetLine(shell, next++, "Radius: " + Number(values.circle.radius));
+      SetLine(shell, next++, "Circumference: " + Number(values.circle.circumference));
+      SetLine(shell, next++, "Area:   " + Number(values.circle.area));
+      break;
+    case ObjectKind::Parallelism:
+      SetLine(shell, next++, "Distance: " + Number(values.distance));
+      SetLine(shell, next++, "Angle of parallelism:");
+      SetLine(shell, next++, "        " + Number(values.degrees));
+      break;
+    default:
+      break;
+  }
+  BlankLines(shell, next);
+}
+
 }  // namespace
 
 void ShowObjectInfo(Shell& shell, const ConstructionObject* object) {
@@ -164,6 +228,9 @@ void ShowObjectInfo(Shell& shell, const ConstructionObject* object) {
       break;
     case ObjectKind::Ray:
       DescribeRay(shell, object);
+      break;
+    default:
+      DescribeMeasurement(shell, object);
       break;
   }
   DrawMenu(shell.display, shell.panel);

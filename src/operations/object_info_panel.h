@@ -8,7 +8,8 @@
 // Every number is a number: a point on the boundary circle (an end point of a line) is
 // infinitely far from everything, which the panel writes as its largest number, 999999.999.
 // A point that has been deleted (see ForgetRememberedPoint) or whose place is undefined takes
-// no part in a distance: the next point described starts a new pair.
+// no part in a distance: the next point described starts a new pair. When the remembered
+// point's place has become undefined, that next point also sets line 10 to "No Distance".
 #include "shell/shell_state.h"
 
 namespace gyro {

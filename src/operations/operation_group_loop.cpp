@@ -73,7 +73,7 @@ void RunOperationGroup(Shell& shell, Menu& menu, const OperationGroupHooks& hook
   WaitForLeftButtonUp(display);
 
   while (!state.exitFlag) {
-    if (hooks.checkObjectsEachPass) RunObjectCheck(shell, kGeneralCheckMode);
+    if (hooks.checkObjectsEachPass) RunObjectCheck(shell, hooks.checkMode);
     // The active item keeps the highlighted look it had when it was chosen.
     RefreshMenu(display, state.activeItem, menu);
     UpdatePolarReadout(shell);

@@ -28,8 +28,9 @@ using GroupStep = std::function<void(Shell&, OperationGroupState&)>;
 struct OperationGroupHooks {
   // 1: item 1 starts active and highlighted. -1: no item is active or marked highlighted.
   std::int16_t initialActiveItem = 1;
-  // Whether each pass begins with the object check in the general mode.
+  // Whether each pass begins with the object check, and in which mode.
   bool checkObjectsEachPass = true;
+  int checkMode = kGeneralCheckMode;
   // Whether a cancelled item (-1) turns into 0 in the same pass, with the message that
   // sends the user back to the menu.
   bool resetCancelledItem = true;

@@ -16,9 +16,11 @@ void CircleOperations(Shell& shell, Menu& menu);      // 5 "CIRCLE DRAWING OPERA
 void RayOperations(Shell& shell, Menu& menu);         // 6 "RAY DRAWING OPERATIONS"
 void TransformOperations(Shell& shell, Menu& menu);   // 7 "TRANSFORMATIONS"
 void DeleteOperations(Shell& shell, Menu& menu);      // 8 "DELETING OPTIONS"
+void MeasurementOperations(Shell& shell, Menu& menu);  // 11 "MEASUREMENTS"
 
 // The groups by main-menu item, as the program entry wires them into the shell; item 9,
-// FILE OPTIONS, belongs to the files layer and is added by the entry.
+// FILE OPTIONS, belongs to the files layer and is added by the entry; item 10 is the quit
+// question.
 OperationGroups AllOperationGroups();
 
 }  // namespace gyro

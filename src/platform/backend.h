@@ -38,6 +38,12 @@ class Backend {
   virtual void Poll() = 0;
 
   virtual PointerSample Pointer() const = 0;
+  // One read of a button (0 left, 1 middle, 2 right) by the program, after Poll. A backend
+  // may keep a press or release until it has been read.
+  virtual bool ButtonDown(int button) {
+    const PointerSample sample = Pointer();
+    return button == 0 ? sample.left : button == 1 ? sample.middle : button == 2 && sample.right;
+  }
   virtual void WarpPointer(int x, int y) = 0;
   // Whether the pointer is drawn over the presented frame (never into the framebuffer).
   virtual void SetPointerShown(bool shown) = 0;

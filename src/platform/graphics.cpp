@@ -291,20 +291,45 @@ void Graphics::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vert
 
 const StrokedFont& Graphics::CurrentFont() const { return fonts_.fonts[static_cast<int>(font_)]; }
 
-void Graphics::WriteText(int x, int y, const std::string& text) {
+void Graphics::TextCorner(int x, int y, const std::string& text, long long& left,
+                          long long& top) const {
   const TextScale scale = ScaleOf(font_, textSize_);
   const int width = StrokedTextWidth(CurrentFont(), scale, text);
   const int height = StrokedTextHeight(scale);
-  long long left = x, top = y;
+  left = x;
+  top = y;
   if (horizontal_ == HorizontalJustify::Centre) left -= width / 2;
   if (horizontal_ == HorizontalJustify::Right) left -= width;
   if (vertical_ == VerticalJustify::Centre) top -= height / 2;
   if (vertical_ == VerticalJustify::Bottom) top -= height;
+}
+
+void Graphics::WriteText(int x, int y, const std::string& text) {
+  const TextScale scale = ScaleOf(font_, textSize_);
+  long long left = 0, top = 0;
+  TextCorner(x, y, text, left, top);
   CopyColour([&](CopyPlot plot) {
     StrokeText(
         CurrentFont(), scale, left, top, text,
         [&plot](int x1, int y1, int x2, int y2) { plot = RasterLine(x1, y1, x2, y2, plot); },
         &gridFitCache_);
+    return plot;
+  });
+}
+
+void Graphics::TextPixels(int x, int y, const std::string& text, std::vector<int>& out) {
+  long long left = 0, top = 0;
+  TextCorner(x, y, text, left, top);
+  out.clear();
+  StrokeText(
+      CurrentFont(), ScaleOf(font_, textSize_), left, top, text,
+      [&out](int x1, int y1, int x2, int y2) { RasterLine(x1, y1, x2, y2, out); },
+      &gridFitCache_);
+}
+
+void Graphics::CopyPixels(const std::vector<int>& pixels) {
+  CopyColour([&](CopyPlot plot) {
+    for (int pixel : pixels) plot(pixel);
     return plot;
   });
 }

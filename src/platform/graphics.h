@@ -98,11 +98,18 @@ class Graphics {
   void WriteText(int x, int y, const std::string& text);  // bytes of code page 437
   int TextWidth(const std::string& text) const;   // bytes without a glyph count 0
   int TextHeight(const std::string& text) const;  // the cell's height, whatever the text
+  // The pixels (y * width + x) that WriteText(x, y, text) sets now, for a caller that writes
+  // the same texts often; CopyPixels sets such pixels as WriteText would, in the current
+  // colour.
+  void TextPixels(int x, int y, const std::string& text, std::vector<int>& out);
+  void CopyPixels(const std::vector<int>& pixels);
 
   const Framebuffer& screen() const { return screen_; }
 
  private:
   const StrokedFont& CurrentFont() const;
+  // Where WriteText puts the top left corner of the text's cell.
+  void TextCorner(int x, int y, const std::string& text, long long& left, long long& top) const;
   // raster(plot) hands plot(pixel), which sets the pixel to the current colour, to a
   // rasteriser and answers what it hands back.
   template <class Raster>

@@ -42,13 +42,8 @@ int MouseDriver::X() { return Sample().x; }
 int MouseDriver::Y() { return Sample().y; }
 
 bool MouseDriver::ButtonDown(int button) {
-  PointerSample sample = Sample();
-  switch (button) {
-    case 0: return sample.left;
-    case 1: return sample.middle;
-    case 2: return sample.right;
-    default: return false;
-  }
+  backend_.Poll();
+  return Installed() && button >= 0 && button <= 2 && backend_.ButtonDown(button);
 }
 
 void MouseDriver::SetPosition(int x, int y) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/process.h"
+#include "platform/scaled_copy.h"
 
 namespace gyro {
 namespace {
@@ -17,17 +18,20 @@ namespace {
 using namespace std::chrono_literals;
 
 // Events are taken in at most this often while the program is busy.
-constexpr auto kPumpInterval = 5ms;
-// After input or drawing the program runs at full speed for a while, so that it reacts at
-// once; after that, polling without change runs in slices with naps in between.
-constexpr auto kActiveSpell = 30ms;
+constexpr auto kPumpInterval = 2ms;
+// After input the program runs at full speed until it has shown what the input changed, or
+// for this long when it changes nothing that shows.
+constexpr auto kReactionSpell = 30ms;
+// When nothing changes, the program naps and then polls for a short slice before the next
+// take of events, which naps again; the longer nothing has changed, the longer the naps.
+// Input ends a nap at once.
 constexpr auto kIdleSlice = 100us;
-constexpr int kIdleNapMilliseconds = 10;
+constexpr auto kShortestNap = 1ms;
+constexpr auto kLongestNap = 100ms;
 
-// A press stays visible for this many reads of the pointer, unless the program reads
-// nothing for so long that the click would be stale.
-constexpr int kShortestPressReads = 100;
-constexpr auto kLongestHeldRelease = 500ms;
+// The pointer's colours among the palette's.
+constexpr std::uint8_t kBlackIndex = 0;
+constexpr std::uint8_t kWhiteIndex = 15;
 
 // Room for a window twice the screen's size, with its title bar.
 constexpr int kDoubleWidth = 2 * kScreenWidth;
@@ -36,6 +40,7 @@ constexpr int kWindowFrameAllowance = 40;
 
 // The pointer: 'X' black, '.' white, the hot spot at the top left.
 constexpr int kArrowHeight = 19;
+constexpr int kArrowWidth = 12;  // its longest row
 constexpr const char* kArrow[kArrowHeight] = {
     "X",           "XX",          "X.X",         "X..X",        "X...X",
     "X....X",      "X.....X",     "X......X",    "X.......X",   "X........X",
@@ -201,21 +206,14 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
   }
   window_ = SDL_CreateWindow("Gyrograph", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-  if (window_ != nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-  }
-  if (texture_ == nullptr) {
+  // The window's own pixels, written by the backend itself: a present then costs only what
+  // changed, scaled, converted and sent to the display.
+  if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     reason = SDL_GetError();
     CloseScreen();
     return false;
   }
   WatchDisplayConnection();
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -233,7 +231,9 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
     MovePointerTo(x, y);
   }
   Clock::time_point now = Clock::now();
-  lastActivity_ = sliceStart_ = now;
+  lastActivity_ = lastInput_ = now;
+  presented_.assign(frame_.size(), 0);
+  presentedPointer_ = PointerOverlay{};
   frameDirty_ = true;
   framePresented_ = false;
   Pump(now);
@@ -242,13 +242,9 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
 
 void SdlWindowBackend::CloseScreen() {
   if (displayLost_) return;  // the windows went with the display
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   videoStarted_ = false;
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
 }
 
@@ -260,19 +256,30 @@ void SdlWindowBackend::Poll() {
   StopIfClosed();
   if (window_ == nullptr) return;
   Clock::time_point now = Clock::now();
-  if (screen_->version() != seenVersion_) {
-    seenVersion_ = screen_->version();
-    lastActivity_ = now;
+  if (now < nextPump_) return;
+  const PumpResult result = Pump(now);
+  StopIfClosed();  // nothing of a lost display is touched again
+  if (result.input) {
+    nextPump_ = now + kPumpInterval;
+    return;
   }
-  if (now - lastPump_ >= kPumpInterval) {
-    Pump(now);
-  } else if (now - lastActivity_ > kActiveSpell && now - sliceStart_ > kIdleSlice) {
-    // Only polling and nothing changing: nap until input arrives or the nap is over.
-    SDL_WaitEventTimeout(nullptr, kIdleNapMilliseconds);
-    now = Clock::now();
-    Pump(now);
-    sliceStart_ = now;
+  Clock::duration nap{};
+  if (result.framePending || result.presented) {
+    // Nothing more can be shown before the next frame is due.
+    nap = lastPresent_ + frameInterval_ - now;
+  } else if (!awaitingReaction_ || now - lastInput_ >= kReactionSpell) {
+    awaitingReaction_ = false;
+    nap = std::clamp<Clock::duration>((now - lastActivity_) / 2, kShortestNap, kLongestNap);
   }
+  if (nap <= Clock::duration::zero()) {
+    nextPump_ = now + kPumpInterval;
+    return;
+  }
+  const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(nap).count();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(milliseconds, 1)));
+  now = Clock::now();
+  const bool woken = Pump(now).input;
+  nextPump_ = now + (woken ? kPumpInterval : Clock::duration(kIdleSlice));
   StopIfClosed();
 }
 
@@ -291,43 +298,54 @@ void SdlWindowBackend::Sleep(int milliseconds) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<long long>(left, 1, 5)));
   }
   lastActivity_ = Clock::now();
+  nextPump_ = lastActivity_ + kPumpInterval;
 }
 
-void SdlWindowBackend::Pump(Clock::time_point now) {
+SdlWindowBackend::PumpResult SdlWindowBackend::Pump(Clock::time_point now) {
+  PumpResult result;
   TakeStopSignals();
-  if (displayLost_) return;
-  for (int button = 0; button < 3; ++button) {
-    if (releasePending_[button] && PressSeen(button, now)) {
-      SetButton(button, false);
-      releasePending_[button] = false;
+  if (displayLost_) return result;
+  for (ButtonLatch& button : buttons_) button.Advance();
+  result.input = TakeEvents();
+  if (result.input) {
+    lastInput_ = lastActivity_ = now;
+    awaitingReaction_ = true;
+  }
+  if (FrameDiffers()) {
+    if (now - lastPresent_ >= frameInterval_) {
+      lastPresent_ = now;
+      Present();
+      result.presented = true;
+      lastActivity_ = now;
+      awaitingReaction_ = false;
+    } else {
+      result.framePending = true;
     }
   }
-  TakeEvents();
-  PresentIfDue(now);
-  // Counted from the end, so that presenting does not eat the program's time between pumps.
-  lastPump_ = Clock::now();
-}
-
-bool SdlWindowBackend::PressSeen(int button, Clock::time_point now) const {
-  return readsSincePress_[button] >= kShortestPressReads ||
-         now - pressTime_[button] >= kLongestHeldRelease;
+  return result;
 }
 
 PointerSample SdlWindowBackend::Pointer() const {
-  if (pointer_.left) ++readsSincePress_[0];
-  if (pointer_.middle) ++readsSincePress_[1];
-  if (pointer_.right) ++readsSincePress_[2];
-  return pointer_;
+  PointerSample sample = pointer_;
+  sample.left = buttons_[0].Down();
+  sample.middle = buttons_[1].Down();
+  sample.right = buttons_[2].Down();
+  return sample;
 }
 
-void SdlWindowBackend::TakeEvents() {
+bool SdlWindowBackend::ButtonDown(int button) {
+  if (button < 0 || button >= static_cast<int>(buttons_.size())) return false;
+  return buttons_[static_cast<std::size_t>(button)].Read();
+}
+
+bool SdlWindowBackend::TakeEvents() {
   SDL_Event event;
   bool any = false;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
     any = true;
   }
-  if (any) lastActivity_ = Clock::now();
+  return any;
 }
 
 void SdlWindowBackend::Handle(const SDL_Event& event) {
@@ -364,17 +382,7 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
                                                               : -1;
       if (button < 0) break;
       MovePointerTo(event.button.x, event.button.y);
-      bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      if (down) {
-        SetButton(button, true);
-        pressTime_[button] = Clock::now();
-        readsSincePress_[button] = 0;
-        releasePending_[button] = false;
-      } else if (PressSeen(button, Clock::now())) {
-        SetButton(button, false);
-      } else {
-        releasePending_[button] = true;
-      }
+      buttons_[static_cast<std::size_t>(button)].Change(event.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
     case SDL_KEYDOWN:
@@ -410,23 +418,21 @@ void SdlWindowBackend::HandleText(const char* utf8) {
   }
 }
 
-void SdlWindowBackend::SetButton(int button, bool down) {
-  if (button == 0) pointer_.left = down;
-  if (button == 1) pointer_.middle = down;
-  if (button == 2) pointer_.right = down;
+void SdlWindowBackend::OutputSize(int& width, int& height) const {
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
 }
 
 void SdlWindowBackend::OutputScale(double& scaleX, double& scaleY) const {
   int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  OutputSize(outputWidth, outputHeight);
   scaleX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
   scaleY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
 }
 
 SdlWindowBackend::Placement SdlWindowBackend::ImagePlacement() const {
   int outputWidth = kScreenWidth, outputHeight = kScreenHeight;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  OutputSize(outputWidth, outputHeight);
   double scale = std::min(static_cast<double>(outputWidth) / kScreenWidth,
                           static_cast<double>(outputHeight) / kScreenHeight);
   Placement placement;
@@ -446,14 +452,12 @@ void SdlWindowBackend::MovePointerTo(int windowX, int windowY) {
       std::floor((windowX * scaleX - image.x) * kScreenWidth / static_cast<double>(image.width)));
   int y = static_cast<int>(std::floor((windowY * scaleY - image.y) * kScreenHeight /
                                       static_cast<double>(image.height)));
-  if (pointerShown_ && (x != pointer_.x || y != pointer_.y)) frameDirty_ = true;
   pointer_.x = x;
   pointer_.y = y;
 }
 
 void SdlWindowBackend::WarpPointer(int x, int y) {
   if (window_ != nullptr && !displayLost_) TakeEvents();  // older motion must not undo the move
-  if (pointerShown_ && (x != pointer_.x || y != pointer_.y)) frameDirty_ = true;
   pointer_.x = x;
   pointer_.y = y;
   if (window_ == nullptr || displayLost_) return;
@@ -469,16 +473,29 @@ void SdlWindowBackend::WarpPointer(int x, int y) {
                         static_cast<int>(outputY / scaleY));
 }
 
-void SdlWindowBackend::SetPointerShown(bool shown) {
-  if (shown != pointerShown_) frameDirty_ = true;
-  pointerShown_ = shown;
+void SdlWindowBackend::SetPointerShown(bool shown) { pointerShown_ = shown; }
+
+SdlWindowBackend::PointerOverlay SdlWindowBackend::CurrentPointer() const {
+  PointerOverlay overlay;
+  overlay.drawn = pointerShown_ && pointerInWindow_;
+  if (overlay.drawn) {
+    // Where the program reads it: the driver keeps the pointer on the screen.
+    overlay.left = std::clamp(pointer_.x, 0, kScreenWidth - 1);
+    overlay.top = std::clamp(pointer_.y, 0, kScreenHeight - 1);
+  }
+  return overlay;
 }
 
-void SdlWindowBackend::PresentIfDue(Clock::time_point now) {
-  bool changed = frameDirty_ || !framePresented_ || screen_->version() != presentedVersion_;
-  if (!changed || now - lastPresent_ < frameInterval_) return;
-  lastPresent_ = now;
-  Present();
+bool SdlWindowBackend::FrameDiffers() {
+  if (frameDirty_ || !framePresented_ || !(CurrentPointer() == presentedPointer_)) return true;
+  // The program redraws what has not changed (the same text in the same place) often; only
+  // a frame whose pixels differ from the one presented is worth presenting.
+  if (screen_->version() != comparedVersion_) {
+    comparedVersion_ = screen_->version();
+    pixelsDiffer_ =
+        std::memcmp(screen_->pixels().data(), presented_.data(), presented_.size()) != 0;
+  }
+  return pixelsDiffer_;
 }
 
 void SdlWindowBackend::SetPalette(const Palette& palette) {
@@ -487,40 +504,105 @@ void SdlWindowBackend::SetPalette(const Palette& palette) {
 }
 
 int SdlWindowBackend::PresentedScale() const {
-  if (renderer_ == nullptr) return 1;
+  if (window_ == nullptr) return 1;
   return std::max(1, ImagePlacement().width / kScreenWidth);
 }
 
 void SdlWindowBackend::Present() {
-  frameDirty_ = false;
-  framePresented_ = true;
-  presentedVersion_ = screen_->version();
   const Framebuffer::Pixels& pixels = screen_->pixels();
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    frame_[i] = 0xFF000000u | palette_[pixels[i] & 15];
-  }
-  if (pointerShown_ && pointerInWindow_) {
-    // Where the program reads it: the driver keeps the pointer on the screen.
-    int left = std::clamp(pointer_.x, 0, kScreenWidth - 1);
-    int top = std::clamp(pointer_.y, 0, kScreenHeight - 1);
-    for (int row = 0; row < kArrowHeight; ++row) {
-      int y = top + row;
-      for (int column = 0; kArrow[row][column] != '\0'; ++column) {
-        int x = left + column;
-        char dot = kArrow[row][column];
-        if (dot == ' ' || x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
-        frame_[static_cast<std::size_t>(y) * kScreenWidth + x] =
-            dot == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
+  const PointerOverlay pointer = CurrentPointer();
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  // The window's pixels are lost when it was exposed or resized: then everything is copied.
+  const bool whole = !framePresented_ || frameDirty_ || surface == nullptr ||
+                     surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+  // The rows and columns that changed since the last present, the pointer's old and new
+  // place included.
+  int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
+  auto include = [&](int x0, int y0, int x1, int y1) {
+    left = std::min(left, x0);
+    top = std::min(top, y0);
+    right = std::max(right, x1);
+    bottom = std::max(bottom, y1);
+  };
+  if (whole) {
+    include(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+  } else {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      const std::uint8_t* now = pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
+      const std::uint8_t* before = presented_.data() + static_cast<std::size_t>(y) * kScreenWidth;
+      if (std::memcmp(now, before, kScreenWidth) == 0) continue;
+      int first = 0, last = kScreenWidth - 1;
+      while (now[first] == before[first]) ++first;
+      while (now[last] == before[last]) --last;
+      include(first, y, last, y);
+    }
+    for (const PointerOverlay& overlay : {presentedPointer_, pointer}) {
+      if (overlay.drawn) {
+        include(overlay.left, overlay.top, std::min(overlay.left + kArrowWidth, kScreenWidth) - 1,
+                std::min(overlay.top + kArrowHeight, kScreenHeight) - 1);
       }
     }
   }
-  SDL_UpdateTexture(texture_, nullptr, frame_.data(), kScreenWidth * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  Placement image = ImagePlacement();
-  SDL_Rect target{image.x, image.y, image.width, image.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  frameDirty_ = false;
+  framePresented_ = true;
+  comparedVersion_ = screen_->version();
+  pixelsDiffer_ = false;
+  presentedPointer_ = pointer;
+  if (right < left) return;
+  for (int y = top; y <= bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth + left;
+    const std::size_t count = static_cast<std::size_t>(right - left + 1);
+    std::memcpy(presented_.data() + row, pixels.data() + row, count);
+    std::memcpy(frame_.data() + row, pixels.data() + row, count);
+  }
+  if (pointer.drawn) DrawPointer(pointer, left, top, right, bottom);
+  if (surface == nullptr) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  WindowPixels window;
+  window.pixels = static_cast<std::uint8_t*>(surface->pixels);
+  window.pitch = surface->pitch;
+  window.bytesPerPixel = surface->format->BytesPerPixel;
+  window.width = surface->w;
+  window.height = surface->h;
+  for (std::size_t i = 0; i < palette_.size(); ++i) {
+    const std::uint32_t rgb = palette_[i];
+    window.colours[i] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
+                                   rgb & 0xFF);
+  }
+  const Placement image = ImagePlacement();
+  const PixelRectangle placed{image.x, image.y, image.width, image.height};
+  if (whole) {
+    SDL_FillRect(surface, nullptr, window.colours[0]);  // the letterbox, black
+    CopyScaled(frame_.data(), 0, 0, kScreenWidth - 1, kScreenHeight - 1, placed, window);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    return;
+  }
+  const PixelRectangle written =
+      CopyScaled(frame_.data(), left, top, right, bottom, placed, window);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (written.width > 0 && written.height > 0) {
+    const SDL_Rect rectangle{written.x, written.y, written.width, written.height};
+    SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
+  }
+}
+
+// The pointer over the screen's pixels, as far as it lies in the rectangle converted.
+void SdlWindowBackend::DrawPointer(const PointerOverlay& pointer, int left, int top, int right,
+                                   int bottom) {
+  for (int row = 0; row < kArrowHeight; ++row) {
+    const int y = pointer.top + row;
+    if (y < top || y > bottom) continue;
+    for (int column = 0; kArrow[row][column] != '\0'; ++column) {
+      const int x = pointer.left + column;
+      const char dot = kArrow[row][column];
+      if (dot == ' ' || x < left || x > right) continue;
+      frame_[static_cast<std::size_t>(y) * kScreenWidth + x] =
+          dot == 'X' ? kBlackIndex : kWhiteIndex;
+    }
+  }
 }
 
 }  // namespace gyro

@@ -1,12 +1,14 @@
 #pragma once
 // The window backend: SDL2 presents the framebuffer in a window titled "Gyrograph", scaled
-// with sharp pixels and letterboxed, draws the pointer over it, and turns SDL's mouse, key
-// and text events into the pointer state and the keystroke codes of the keyboard buffer.
+// with sharp pixels and letterboxed into the window's own pixels, draws the pointer over it,
+// and turns SDL's mouse, key and text events into the pointer state and the keystroke codes
+// of the keyboard buffer.
 //
 // The program busy-polls, so everything happens inside the input queries: events are
-// pumped at most every few milliseconds, changed frames are presented at most at the
-// display's rate, and a program that polls without anything changing is put to sleep in
-// short naps (woken at once by input) so that it uses next to no processor time.
+// pumped at most every few milliseconds, and a frame whose pixels differ from the one shown
+// is presented at most at the display's rate, converting only what changed. A program that
+// polls while nothing changes is put to sleep in naps (woken at once by input), so that it
+// uses next to no processor time.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -14,11 +16,10 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/button_latch.h"
 #include "platform/stop_signals.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 struct _XDisplay;  // Xlib's Display
 
@@ -40,6 +41,7 @@ class SdlWindowBackend final : public Backend {
   // connection is lost; nothing of the display is touched after that.
   void Poll() override;
   PointerSample Pointer() const override;
+  bool ButtonDown(int button) override;
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
   void SetPalette(const Palette& palette) override;
@@ -50,21 +52,33 @@ class SdlWindowBackend final : public Backend {
  private:
   using Clock = std::chrono::steady_clock;
 
+  struct PumpResult {
+    bool input = false;         // events were taken in
+    bool presented = false;     // a changed frame was presented
+    bool framePending = false;  // a changed frame waits until it is due
+  };
+  struct PointerOverlay {  // where the pointer is drawn over the presented frame
+    bool drawn = false;
+    int left = 0, top = 0;
+    bool operator==(const PointerOverlay&) const = default;
+  };
+
   struct Placement {  // where the 640 x 480 image lies in the window's output, in pixels
     int x = 0, y = 0, width = kScreenWidth, height = kScreenHeight;
   };
 
-  void Pump(Clock::time_point now);
-  void TakeEvents();
+  PumpResult Pump(Clock::time_point now);
+  bool TakeEvents();  // whether there were any
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
   void HandleText(const char* utf8);
-  void SetButton(int button, bool down);
-  bool PressSeen(int button, Clock::time_point now) const;
   void MovePointerTo(int windowX, int windowY);
-  void PresentIfDue(Clock::time_point now);
+  PointerOverlay CurrentPointer() const;
+  bool FrameDiffers();
   void Present();
+  void DrawPointer(const PointerOverlay& pointer, int left, int top, int right, int bottom);
   Placement ImagePlacement() const;
+  void OutputSize(int& width, int& height) const;  // the window's size in pixels
   // Output pixels per window coordinate (they differ on high-density displays).
   void OutputScale(double& scaleX, double& scaleY) const;
   void StopIfClosed() const;
@@ -80,9 +94,10 @@ class SdlWindowBackend final : public Backend {
   bool sdlUsed_ = false;       // SDL_Quit is owed at the end
   bool videoStarted_ = false;  // the video subsystem is up
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> frame_;  // the image presented, pointer included
+  std::vector<std::uint8_t> frame_;  // the image presented, pointer included
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;  // the window's pixels, as last written
+  std::vector<std::uint8_t> presented_;  // the screen's pixels as presented
+  PointerOverlay presentedPointer_;
   bool closed_ = false;
   int stopCode_ = 0;  // the exit code once closed_
   bool displayLost_ = false;
@@ -91,20 +106,17 @@ class SdlWindowBackend final : public Backend {
   PointerSample pointer_;
   bool pointerShown_ = false;
   bool pointerInWindow_ = false;
-  // A quick click must not slip between two reads of the program: a release waits until
-  // the press has been read often enough (or has been waiting too long).
-  std::array<bool, 3> releasePending_{};
-  std::array<Clock::time_point, 3> pressTime_{};
-  mutable std::array<int, 3> readsSincePress_{};
+  std::array<ButtonLatch, 3> buttons_{};
 
-  Clock::time_point lastPump_{};
-  Clock::time_point lastActivity_{};
-  Clock::time_point sliceStart_{};
+  Clock::time_point nextPump_{};
+  Clock::time_point lastInput_{};
+  Clock::time_point lastActivity_{};  // input, or a changed frame presented
+  bool awaitingReaction_ = false;     // input came, and nothing it changed is shown yet
   Clock::time_point lastPresent_{};
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
-  std::uint64_t seenVersion_ = 0;
-  std::uint64_t presentedVersion_ = 0;
-  bool frameDirty_ = true;  // pointer moved, shown or hidden, window exposed or resized
+  std::uint64_t comparedVersion_ = 0;  // the screen's version last compared with presented_
+  bool pixelsDiffer_ = false;          // what that comparison found
+  bool frameDirty_ = true;  // the window was exposed or resized: draw it afresh
   bool framePresented_ = false;
   Palette palette_ = kPaletteRgb;
 };

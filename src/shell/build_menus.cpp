@@ -17,7 +17,7 @@ struct MenuPlan {
   ItemTexts items;
 };
 
-std::array<MenuPlan, 11> MenuPlans() {
+std::array<MenuPlan, 12> MenuPlans() {
   return {{
       {"OPERATIONS", 60, kGreen,
        {"Points", "Ideal Points", "Lines", "Line Segments", "Circles", "Rays", "Transformations",
@@ -49,10 +49,13 @@ std::array<MenuPlan, 11> MenuPlans() {
         "Instant rotation", "Gradual rotation", "Reflection", "Center a point", "", "", "EXIT"}},
       {"DELETING OPTIONS", 75, kLightred,
        {"Points", "Ideal Points", "Lines", "Line Segments", "Circles", "Rays",
-        "**Entire Screen**", "", "", "EXIT"}},
+        "**Entire Screen**", "Measurements", "", "EXIT"}},
       {"FILE OPTIONS", 75, kLightred,
        {"Save Objects", "Load Objects", "Export Picture", "", "", "", "", "", "", "EXIT"}},
       {"QUIT PROGRAM?", 75, kLightred, {"Yes", "No", "", "", "", "", "", "", "", ""}},
+      {"MEASUREMENTS", 60, kLightred,
+       {"Angle at a vertex", "Angle between two lines", "Triangle", "Circle",
+        "Angle of parallelism", "", "", "", "", "EXIT"}},
   }};
 }
 
@@ -64,8 +67,8 @@ void TraceBox(Shell& shell, int menuNumber, int boxNumber, const TextBox& box) {
                          " " + box.text);
 }
 
-void TraceMenu(Shell& shell, int menuNumber, const Menu& menu) {
-  for (int i = 0; i <= 10; ++i) TraceBox(shell, menuNumber, i, menu.boxes[i]);
+void TraceMenu(Shell& shell, int menuNumber, Menu& menu) {
+  for (int i = 0; i <= 11; ++i) TraceBox(shell, menuNumber, i, MenuItem(i, menu));
 }
 
 }  // namespace
@@ -73,12 +76,13 @@ void TraceMenu(Shell& shell, int menuNumber, const Menu& menu) {
 void BuildMenus(Shell& shell) {
   Display& display = shell.display;
   const int left = shell.graphics().MaxX() - kMenuWidth - kMenuMargin;
-  const std::array<MenuPlan, 11> plans = MenuPlans();
+  const std::array<MenuPlan, 12> plans = MenuPlans();
   for (int m = 0; m < static_cast<int>(shell.menus.size()); ++m) {
     const MenuPlan& plan = plans[m];
     BuildMenu(display, left, plan.top, kMenuWidth, plan.itemFore, kDarkgray, plan.items,
               plan.title, shell.menus[m]);
-    TraceMenu(shell, m, shell.menus[m]);
+    if (m == kMainMenu) InsertBeforeLastItem(display, "Measurements", shell.menus[m]);
+    if (m != kMeasurementsGroup) TraceMenu(shell, m, shell.menus[m]);
   }
 
   // Thirteen blanks hold each description line in place below the one before.
@@ -94,6 +98,7 @@ void BuildMenus(Shell& shell) {
               shell.messageBox);
   shell.messageBox.traceLabel = "message";
   TraceBox(shell, kMessageTraceNumber, 0, shell.messageBox);
+  TraceMenu(shell, kMeasurementsTraceNumber, shell.menus[kMeasurementsGroup]);
   DrawTextBox(display, shell.messageBox);
 }
 

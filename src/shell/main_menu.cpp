@@ -29,12 +29,12 @@ void PollMainMenu(Shell& shell) {
   Menu& mainMenu = shell.menus[kMainMenu];
   RefreshMenu(display, 0, mainMenu);
   bool quitWanted = false;
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 1; i <= kMeasurementsGroup; ++i) {
     TextBox& item = MenuItem(i, mainMenu);
     if (PointerInBox(display, item)) {
       SetHighlight(true, item);
       if (ChoiceMade(shell)) {
-        if (i < kQuitItem) {
+        if (i != kQuitItem) {
           shell.ActiveGroup = static_cast<std::uint8_t>(i);
           HideMenu(display, mainMenu);
         } else {
@@ -90,7 +90,7 @@ void ConfirmQuit(Shell& shell) {
 
 void DispatchGroup(Shell& shell) {
   const int group = shell.ActiveGroup;
-  if (group < 1 || group > kGroupCount) return;
+  if ((group < 1 || group > kGroupCount) && group != kMeasurementsGroup) return;
   if (auto& procedure = shell.groups.procedures[group]) {
     procedure(shell, shell.menus[group]);
   } else {

@@ -170,6 +170,22 @@ void CheckCircle(Shell& shell, ConstructionObject* object, bool reacts) {
   if (ButtonDown(shell.display, kRightButton)) DragFree(shell, object);
 }
 
+// Measurements react only while they are measured or picked; where labels overlap, only the
+// newest under the pointer does, so the panel describes one of them.
+void CheckMeasurement(Shell& shell, ConstructionObject* object, bool reacts, bool& found) {
+  if (!reacts) {
+    if (object->GetColour() == Colour::Lightred) object->SetColour(Colour::Lightmagenta);
+    return;
+  }
+  if (!found && object->IsNear() && !SomePointIsLightred(shell.objectList)) {
+    found = true;
+    object->SetColour(Colour::Lightred);
+    ShowInfo(shell, object);
+  } else {
+    object->SetColour(Colour::Lightmagenta);
+  }
+}
+
 void RestoreFreeColours(const ObjectList& objectList) {
   ObjectList walk = objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
@@ -187,6 +203,9 @@ bool CheckObjects(Shell& shell, int mode) {
     return false;
   }
   shell.pointerWasInside = true;
+  const bool measuring = mode == kMeasuringCheckMode;
+  if (measuring) mode = kGeneralCheckMode;
+  bool measurementFound = false;
   ObjectList walk = shell.objectList;
   for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
     ConstructionObject* object = ListCurrent(walk);
@@ -204,6 +223,10 @@ bool CheckObjects(Shell& shell, int mode) {
         break;
       case ObjectKind::Circle:
         CheckCircle(shell, object, ModeIsOneOf(mode, {kind, kGeneralCheckMode}));
+        break;
+      default:
+        CheckMeasurement(shell, object, measuring || ModeIsOneOf(mode, {kind, kAnyMeasurement}),
+                         measurementFound);
         break;
     }
   }

@@ -14,6 +14,10 @@ namespace gyro {
 // picked). kPointOrIdealPoint: points and ideal points react. kGeneralCheckMode (7): points,
 // ideal points and circles react.
 constexpr int kPointOrIdealPoint = 8;
+// Every measurement kind, as one kind to pick (or to count); as a mode, only measurements react.
+constexpr int kAnyMeasurement = 14;
+// The measuring group's mode: what reacts in the general mode, and the measurements.
+constexpr int kMeasuringCheckMode = 15;
 
 constexpr int KindCode(ObjectKind kind) { return static_cast<int>(kind); }
 

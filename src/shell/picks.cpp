@@ -28,6 +28,7 @@ std::string CapitalName(int kind) {
     case 5: return "CIRCLE";
     case 6: return "RAY";
     case kPointOrIdealPoint: return "POINT or IDEAL POINT";
+    case kAnyMeasurement: return "MEASUREMENT";
     default: return "OBJECT";
   }
 }
@@ -52,8 +53,12 @@ ConstructionObject* NewestNear(const ObjectList& objectList, int kind) {
 void ClearPicks(PickSlots& slots) { slots.fill(nullptr); }
 
 bool KindMatches(int a, int b) {
+  auto isMeasurement = [](int kind) {
+    return kind > kPointOrIdealPoint && kind < kAnyMeasurement;
+  };
   return a == b || (a == kPointOrIdealPoint && IsPointKind(b)) ||
-         (b == kPointOrIdealPoint && IsPointKind(a));
+         (b == kPointOrIdealPoint && IsPointKind(a)) ||
+         (a == kAnyMeasurement && isMeasurement(b)) || (b == kAnyMeasurement && isMeasurement(a));
 }
 
 std::string KindWord(int kind) {
@@ -65,6 +70,7 @@ std::string KindWord(int kind) {
     case 5: return "circle";
     case 6: return "ray";
     case kPointOrIdealPoint: return "point or ideal point";
+    case kAnyMeasurement: return "measurement";
     default: return "object";
   }
 }

@@ -19,7 +19,8 @@ using PickSlots = std::array<ConstructionObject*, kPickSlotCount>;
 
 void ClearPicks(PickSlots& slots);
 
-// a = b, or one of them is kPointOrIdealPoint and the other a point or an ideal point.
+// a = b, or one of them is kPointOrIdealPoint and the other a point or an ideal point, or
+// kAnyMeasurement and the other a measurement.
 bool KindMatches(int a, int b);
 
 // "point", "ideal point", "line", "line segment", "circle", "ray", "point or ideal point".

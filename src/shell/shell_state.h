@@ -29,6 +29,9 @@ bool CheckObjects(Shell& shell, int mode);
 constexpr int kMainMenu = 0;
 constexpr int kQuitMenu = 10;
 constexpr int kGroupCount = 9;
+// The measuring group, chosen by the main menu's item 11, which stands before "QUIT
+// Program"; it runs with menus[kMeasurementsGroup].
+constexpr int kMeasurementsGroup = 11;
 
 // PendingKey value meaning that no keystroke is pending.
 constexpr std::uint16_t kNoKeyPending = 1;
@@ -39,7 +42,7 @@ constexpr int kGeneralCheckMode = 7;
 // The operation groups, wired in by the program entry (the shell does not know them).
 // Group n runs with menus[n]; the shell record holds everything else it works on.
 struct OperationGroups {
-  std::array<std::function<void(Shell&, Menu&)>, kGroupCount + 1> procedures;  // 0 unused
+  std::array<std::function<void(Shell&, Menu&)>, kMeasurementsGroup + 1> procedures;  // 0, 10 unused
 };
 
 // An undo or redo key waiting to be answered where the program next waits for a choice.
@@ -58,7 +61,8 @@ struct Shell {
 
   Display display;
   ObjectContext objectContext;  // what every construction object shares
-  std::array<Menu, 11> menus;  // 0 "OPERATIONS", 1 to 9 the groups, 10 "QUIT PROGRAM?"
+  // 0 "OPERATIONS", 1 to 9 the groups, 10 "QUIT PROGRAM?", 11 "MEASUREMENTS"
+  std::array<Menu, 12> menus;
   Menu panel;                  // "OBJECT INFORMATION"
   TextBox messageBox;
   std::uint8_t ActiveGroup = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -81,15 +82,22 @@ TEST(TextToRealTest, OnlyAWholeDecimalNumberCounts) {
   }
 }
 
-TEST(TextToRealTest, ValuesBeyondTheRealTypeGiveZero) {
-  // 1e39 lies beyond the 6-byte real (largest about 1.7e38) but inside the extended real.
+TEST(TextToRealTest, ValuesBeyondTheSixByteRangeAreItsLargest) {
+  // 1e39 lies beyond the 6-byte real (largest about 1.7e38) but inside the extended real:
+  // both builds read it as a value at least 1.7e38, with its sign.
+  for (const char* text : {"1e39", "-1e39", "1e300", "-123456789e40"}) {
+    const long double read = static_cast<long double>(TextToReal(text));
+    EXPECT_GE(std::fabs(read), 1.7e38L) << text;
+    EXPECT_EQ(read < 0, text[0] == '-') << text;
+  }
 #if defined(GYROGRAPH_REAL_X87)
   EXPECT_EQ(TextToReal("1e39"), 1e39L);
+  EXPECT_EQ(TextToReal("1e5000"), 0) << "beyond the extended real";
 #else
-  EXPECT_EQ(static_cast<long double>(TextToReal("1e39")), 0);
-  EXPECT_EQ(static_cast<long double>(TextToReal("-1e39")), 0);
-  EXPECT_GT(static_cast<long double>(TextToReal("1e38")), 0);
+  EXPECT_EQ(TextToReal("1e39"), Real6::Largest());
+  EXPECT_EQ(TextToReal("-1e39"), -Real6::Largest());
 #endif
+  EXPECT_EQ(static_cast<long double>(TextToReal("1e38")), static_cast<long double>(Real(1e38L)));
 }
 
 }  // namespace

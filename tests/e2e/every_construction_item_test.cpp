@@ -133,6 +133,9 @@ TEST_F(EveryConstructionItemTest, TheFigureHoldsEveryObjectAsItWasMade) {
         case K::Ray:
           EXPECT_NEAR(std::abs(AsComplex(RayEnd(object))), 1, kNear) << object->GetName();
           break;
+        default:
+          ADD_FAILURE() << "a construction item made a measurement: " << object->GetName();
+          break;
       }
     }
 

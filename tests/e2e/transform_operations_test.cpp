@@ -1,6 +1,7 @@
 // The TRANSFORMATIONS group driven from the program entry on figures made through the menus;
 // every place is checked against the isometry worked out here.
 #include <algorithm>
+#include <vector>
 
 #include "disk_isometries.h"
 #include "figure_run.h"
@@ -166,6 +167,41 @@ TEST_F(TransformRunTest, TranslationWithTheMouseFollowsThePointerWhileRightIsHel
   Check([&] {
     EXPECT_EQ(Places(), held);
     EXPECT_EQ(LastMessage(), "Press and hold the RIGHT button to begin.");
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+// An ideal point's name is written outside the disk, on the blue. Turned step by step, it is
+// erased there in blue, so nothing of it stays behind once the figure is gone.
+TEST_F(TransformRunTest, AnIdealPointTurnedGraduallyLeavesNoTrailOnTheBlue) {
+  // The screen left of the menus, outside the disk and below the message box.
+  auto outside = [this] {
+    std::vector<int> pixels;
+    for (int y = 30; y < kScreenHeight; ++y) {
+      for (int x = 0; x < 460; ++x) {
+        if (std::abs(WorldOf(x, y)) > 1.02L) pixels.push_back(Pixel(x, y));
+      }
+    }
+    return pixels;
+  };
+  std::vector<int> empty;
+  PrepareWorkingScreen();
+  Check([&] { empty = outside(); });
+  // Its name is off the screen at 180 degrees, and comes onto it as the point turns.
+  Then(Open(kIdealPoints) + Choose(kIdealPoints, 2) + Type("180") + "key Esc\nwait 50\n" +
+       Leave() + Open(kTransformations) + Choose(kTransformations, 5) + Click(At(Complex(0))) +
+       Type("90") + Leave());
+  Check([&] {
+    EXPECT_LT(std::abs(Places().at("a") - Complex(0, -1)), 0.02L) << "turned to 270 degrees";
+  });
+  Then(Open(kDeleteObjects) + Choose(kDeleteObjects, 7) + "key Y\nwait 100\n");
+  Check([&] {
+    EXPECT_TRUE(Objects().empty());
+    const std::vector<int> left = outside();
+    ASSERT_EQ(left.size(), empty.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) changed += left[i] != empty[i];
+    EXPECT_EQ(changed, 0) << "pixels left outside the disk";
   });
   EXPECT_EQ(Run(), 0);
 }

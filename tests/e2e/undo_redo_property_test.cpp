@@ -11,6 +11,7 @@
 #include "files/drawing_writer.h"
 #include "figure_run.h"
 #include "objects/ideal_point_object.h"
+#include "objects/measurement_object.h"
 #include "objects/ray_object.h"
 #include "objects/stored_geometry.h"
 #include "shell/object_check.h"
@@ -129,6 +130,7 @@ class FreshDrawing {
       case ObjectKind::LineSeg: copy = new LineSegObject(context, parents, d, name); break;
       case ObjectKind::Circle: copy = new CircleObject(context, parents, d, Real(0), name); break;
       case ObjectKind::Ray: copy = new RayObject(context, parents, d, name); break;
+      default: copy = new MeasurementObject(context, object->GetKind(), parents, d, name); break;
     }
     if (const auto geometry = StoredGeometryOf(object)) RestoreStoredGeometry(copy, *geometry);
     return copy;

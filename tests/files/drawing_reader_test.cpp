@@ -100,6 +100,29 @@ TEST_F(DrawingReaderTest, HugeTypedPolarCoordinatesStayInsideAndPointTheRightWay
   ExpectAt(Position(Named("c")), -1, 0);
 }
 
+// Both builds place a radius beyond the 6-byte range as far out as a huge radius within it.
+TEST_F(DrawingReaderTest, ARadiusBeyondTheSixByteRangeIsAsFarOutAsAHugeOne) {
+  Read(kTypedHeader + FreePoint("A", "1e39", "90.000") + FreePoint("B", "1e30", "90.000") +
+       FreePoint("C", "-1e39", "0.000"));
+  const ExtComplex b = Position(Named("B"));
+  ASSERT_TRUE(IsFinite(b));
+  ASSERT_GT(AsLong(ImOf(b)), 0.999L);
+  ExpectAt(Position(Named("A")), AsLong(ReOf(b)), AsLong(ImOf(b)), 0);
+  ExpectAt(Position(Named("C")), -AsLong(ImOf(b)), 0, 1e-9L);
+}
+
+// The last line of a file that ends early can hold a number cut off after its point.
+TEST_F(DrawingReaderTest, ANumberCutShortAfterItsPointIsTheNumberBeforeIt) {
+  std::string file = kTypedHeader + FreePoint("A", "2.", "90.000") +
+                     FreePoint("B", "2.000", "90.") +
+                     TypedBlock("IdealPoint", "c", "Coordinate", {}, {"180."});
+  file.resize(file.size() - 2);  // no line end after the last number
+  Read(file);
+  ExpectAt(Position(Named("A")), 0, std::tanh(1.0L), 1e-6L);
+  ExpectAt(Position(Named("B")), 0, std::tanh(1.0L), 1e-6L);
+  ExpectAt(Position(Named("c")), -1, 0, 1e-6L);
+}
+
 // Lines read through one ideal point, or through a line's ideal end, share that end: they do
 // not meet and have no angle bisectors, wherever their points lie.
 TEST_F(DrawingReaderTest, LinesReadThroughOneIdealPointDoNotMeet) {

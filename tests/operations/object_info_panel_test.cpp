@@ -186,6 +186,30 @@ TEST_F(ObjectInfoPanelTest, APointWhosePlaceIsUndefinedStartsANewPair) {
                           DistanceText(p1->StoredPosition(), p2->StoredPosition()));
 }
 
+TEST_F(ObjectInfoPanelTest, ADistanceToAPointThatIsNoLongerThereIsNotShown) {
+  PointObject* p1 = Free(Z(-0.5, 0.1), "P");
+  PointObject* p2 = Free(Z(0.5, 0.1), "Q");
+  PointObject* p3 = Free(Z(0.1, -0.5), "R");
+  PointObject* p4 = Free(Z(0.1, 0.5), "S");
+  PointObject* x = PointOf(Definition::IntersectOfLines,
+                           {LineOf(Definition::TwoPoints, {p1, p2}),
+                            LineOf(Definition::TwoPoints, {p3, p4})},
+                           "X");
+  ShowObjectInfo(*shell, p3);
+  ShowObjectInfo(*shell, x);
+  ASSERT_EQ(Line(10), "Distance between R and X: " +
+                          DistanceText(p3->StoredPosition(), Position(x)));
+  p4->SetPosition(Z(0.8, -0.45));  // the lines no longer meet
+  ASSERT_FALSE(IsFinite(Position(x)));
+  ShowObjectInfo(*shell, p1);
+  EXPECT_EQ(Line(10), "No Distance");
+  ShowObjectInfo(*shell, p1);
+  EXPECT_EQ(Line(10), "No Distance");
+  ShowObjectInfo(*shell, p2);
+  EXPECT_EQ(Line(10), "Distance between P and Q: " +
+                          DistanceText(p1->StoredPosition(), p2->StoredPosition()));
+}
+
 // What users see for points that are infinitely far, or as far as the real type can tell:
 // the largest number, never a distance that says the points are close.
 TEST_F(ObjectInfoPanelTest, PointsOnOrNearTheBoundaryShowNumbersThatSayFar) {

@@ -35,20 +35,20 @@ TEST_F(BuildMenusTest, TraceListsEveryBoxWithATextAndItsFrameInTheOrderBuilt) {
   const std::vector<TracedBox> boxes = TracedBoxes(trace.lines);
   // The boxes with a text, menu by menu: title 0 and the items that are not empty.
   const std::vector<std::vector<int>> expected = {
-      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},
       {0, 1, 2, 3, 4, 10},                {0, 1, 2, 3, 4, 5, 6, 7, 10},
       {0, 1, 10},                         {0, 1, 2, 3, 10},
       {0, 1, 2, 10},                      {0, 1, 2, 3, 4, 5, 6, 7, 10},
-      {0, 1, 2, 3, 4, 5, 6, 7, 10},       {0, 1, 2, 3, 10},
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},    {0, 1, 2, 3, 10},
       {0, 1, 2},                          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-      {0}};
+      {0},                                {0, 1, 2, 3, 4, 5, 10}};
   std::size_t n = 0;
   for (int m = 0; m < static_cast<int>(expected.size()); ++m) {
     for (int box : expected[m]) {
       ASSERT_LT(n, boxes.size());
       EXPECT_EQ(boxes[n].menu, m);
       EXPECT_EQ(boxes[n].box, box);
-      if (m < kMessageTraceNumber) {
+      if (m != kMessageTraceNumber) {
         EXPECT_EQ(boxes[n].x1, 464) << m << " " << box;
         EXPECT_EQ(boxes[n].x2, 639) << m << " " << box;
       }
@@ -63,17 +63,22 @@ TEST_F(BuildMenusTest, TraceListsEveryBoxWithATextAndItsFrameInTheOrderBuilt) {
     const char* text;
   };
   for (const Sample& s : {Sample{0, 61, "OPERATIONS"}, Sample{10, -1, "QUIT Program"},
-                          Sample{20, -1, "EXIT"}, Sample{27, 61, "LINE DRAWING OPERATIONS"},
-                          Sample{57, 76, "DELETING OPTIONS"}, Sample{71, 76, "QUIT PROGRAM?"},
-                          Sample{73, -1, "No"}, Sample{74, 310, "OBJECT INFORMATION"},
-                          Sample{75, -1, "             "}, Sample{85, 5, "Click LEFT on an operation"}}) {
+                          Sample{11, -1, "Measurements"}, Sample{21, -1, "EXIT"},
+                          Sample{28, 61, "LINE DRAWING OPERATIONS"},
+                          Sample{58, 76, "DELETING OPTIONS"}, Sample{66, -1, "Measurements"},
+                          Sample{73, 76, "QUIT PROGRAM?"}, Sample{75, -1, "No"},
+                          Sample{76, 310, "OBJECT INFORMATION"}, Sample{77, -1, "             "},
+                          Sample{87, 5, "Click LEFT on an operation"},
+                          Sample{88, 61, "MEASUREMENTS"}}) {
     EXPECT_EQ(boxes[s.index].text, s.text);
     if (s.y1 >= 0) {
       EXPECT_EQ(boxes[s.index].y1, s.y1) << s.text;
     }
   }
-  EXPECT_EQ(boxes.back().x1, 0);
-  EXPECT_EQ(boxes.back().x2, 460);
+  EXPECT_EQ(boxes[86].x1, 0);
+  EXPECT_EQ(boxes[86].x2, 460);
+  // "Measurements" stands where "QUIT Program" stood, which has moved down below it.
+  EXPECT_EQ(boxes[10].y1, boxes[11].y2 + 1);
 
   // Changes of the message box and of the panel lines are reported under their labels.
   SetMessage(display(), "Select second point.", shell->messageBox);

@@ -1,0 +1,120 @@
+#include "objects/measurement_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "display/drawing_primitives.h"
+#include "display/world_window.h"
+
+namespace gyro {
+namespace {
+
+constexpr int kNearPixels = 3;
+
+std::string MeasurementName(ObjectKind kind, const ObjectList& parents) {
+  std::string names;
+  ObjectList walk = parents;
+  for (ListReset(walk); !ListAtEnd(walk); ListNext(walk)) {
+    const ConstructionObject* parent = ListCurrent(walk);
+    if (parent == nullptr) continue;
+    names += parent->GetName().empty() ? ParentNamesJoined(parent->GetParents())
+                                       : parent->GetName();
+  }
+  return CutName(std::string(KindName(kind)) + names);
+}
+
+}  // namespace
+
+Definition MeasurementDefinition(ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::Angle:
+      return Definition::VertexAngle;
+    case ObjectKind::LineAngle:
+      return Definition::TwoLines;
+    case ObjectKind::Triangle:
+      return Definition::ThreeVertices;
+    case ObjectKind::CircleSize:
+      return Definition::OfCircle;
+    case ObjectKind::Parallelism:
+      return Definition::PointAndLine;
+    default:
+      return Definition::NoDefinition;
+  }
+}
+
+MeasurementObject::MeasurementObject(ObjectContext& context, ObjectKind kind, ObjectList parents,
+                                     Definition definition, std::string_view name)
+    : ConstructionObject(context, kind, parents, definition,
+                         name.empty() ? MeasurementName(kind, parents) : std::string(name),
+                         Colour::Lightmagenta) {}
+
+MeasurementObject::~MeasurementObject() = default;
+
+void MeasurementObject::Transform(const Transformation&) {}
+
+const MeasurementMarks& MeasurementObject::Marks() const {
+  ObjectContext& context = Context();
+  if (!context.keepComputedGeometry || marksGeneration_ != context.geometryGeneration) {
+    marks_ = MarksOf(context, GetKind(), Measure(this));
+    marksGeneration_ = context.geometryGeneration;
+  }
+  return marks_;
+}
+
+bool MeasurementObject::IsNear() {
+  Display& display = Context().display;
+  const ExtComplex m = PointerPosition(display);
+  const int x = ScreenXOf(display, m);
+  const int y = ScreenYOf(display, m);
+  const MeasurementMarks& marks = Marks();
+  for (const MarkLabel& label : marks.labels) {
+    if (x >= label.left - kNearPixels && x <= label.right + kNearPixels &&
+        y >= label.top - kNearPixels && y <= label.bottom + kNearPixels) {
+      return true;
+    }
+  }
+  for (const MarkArc& arc : marks.arcs) {
+    const double distance = std::hypot(x - arc.x, y - arc.y);
+    if (std::fabs(distance - arc.radius) > kNearPixels) continue;
+    double angle = std::atan2(arc.y - y, x - arc.x) * 180 / std::acos(-1.0);
+    if (angle < arc.start) angle += 360;
+    if (angle <= arc.end + 5) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// An arc as chords of at most 15 degrees, which at its radius lie within a pixel of it.
+void DrawMarkArc(Graphics& graphics, const MarkArc& arc) {
+  constexpr double kDegree = 3.14159265358979323846 / 180;
+  const int steps = std::max(1, (arc.end - arc.start + 14) / 15);
+  auto corner = [&](int k, int& x, int& y) {
+    const double angle = (arc.start + (arc.end - arc.start) * k / static_cast<double>(steps)) * kDegree;
+    x = arc.x + static_cast<int>(std::lround(arc.radius * std::cos(angle)));
+    y = arc.y - static_cast<int>(std::lround(arc.radius * std::sin(angle)));
+  };
+  int x0 = 0, y0 = 0;
+  corner(0, x0, y0);
+  for (int k = 1; k <= steps; ++k) {
+    int x1 = 0, y1 = 0;
+    corner(k, x1, y1);
+    graphics.Line(x0, y0, x1, y1);
+    x0 = x1;
+    y0 = y1;
+  }
+}
+
+}  // namespace
+
+void MeasurementObject::Draw() {
+  BeginDraw();
+  Graphics& graphics = Context().display.graphics();
+  const MeasurementMarks& marks = Marks();
+  for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc);
+  for (const MarkLabel& label : marks.labels) graphics.CopyPixels(label.pixels);
+  EndDraw();
+}
+
+}  // namespace gyro
