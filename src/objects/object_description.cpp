@@ -60,6 +60,11 @@ Word WordOf(const ConstructionObject* object) {
     case ObjectKind::LineSeg: return Regular("line segment");
     case ObjectKind::Circle: return Regular("circle");
     case ObjectKind::Ray: return Regular("ray");
+    case ObjectKind::Angle: return Regular("angle");
+    case ObjectKind::LineAngle: return {"angle of lines", "angles of lines"};
+    case ObjectKind::Triangle: return Regular("triangle");
+    case ObjectKind::CircleSize: return {"circle measure", "circle measures"};
+    case ObjectKind::Parallelism: return {"angle of parallelism", "angles of parallelism"};
   }
   const std::string name = InLowerCase(KindName(object->GetKind()));
   return Regular(name.empty() ? "object" : name);

@@ -47,7 +47,7 @@ Colour NormalColour(ObjectKind kind) {
     case ObjectKind::Circle:
       return Colour::Lightgreen;
     default:
-      return Colour::White;
+      return IsMeasurement(kind) ? Colour::Lightmagenta : Colour::White;
   }
 }
 
