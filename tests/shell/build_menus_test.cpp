@@ -75,8 +75,8 @@ TEST_F(BuildMenusTest, TraceListsEveryBoxWithATextAndItsFrameInTheOrderBuilt) {
       EXPECT_EQ(boxes[s.index].y1, s.y1) << s.text;
     }
   }
-  EXPECT_EQ(boxes[86].x1, 0);
-  EXPECT_EQ(boxes[86].x2, 460);
+  EXPECT_EQ(boxes[87].x1, 0);
+  EXPECT_EQ(boxes[87].x2, 460);
   // "Measurements" stands where "QUIT Program" stood, which has moved down below it.
   EXPECT_EQ(boxes[10].y1, boxes[11].y2 + 1);
 
