@@ -63,7 +63,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::string name = argument.substr(0, equals);
     std::optional<std::string> value;
     if (equals != std::string::npos) value = argument.substr(equals + 1);
-    const bool takesValue = name == "--export" || name == "--scale";
+    const bool takesValue = name == "--export" || name == "--scale" || name == "--theme";
     if (!takesValue && value) return Mistake(name + " takes no value");
     if (takesValue && !value) {
       if (i + 1 == arguments.size()) return Mistake(name + " needs a value");
@@ -91,6 +91,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!scale) return Mistake("--scale takes a whole number from 1 to 8, not " + *value);
       scaleGiven = true;
       line.scale = *scale;
+    } else if (name == "--theme") {
+      line.theme = ThemeFromWord(Lower(*value));
+      if (!line.theme) return Mistake("--theme is classic, contrast or print, not " + *value);
     } else {
       return Mistake("unknown option " + argument);
     }
@@ -121,6 +124,10 @@ std::string HelpText(std::string_view program) {
          "                     OUT.png as the working screen shows it, OUT.svg as\n"
          "                     vector geometry\n"
          "  --scale N          the PNG's pixels per screen pixel, 1 to 8 (default 2)\n"
+         "  --theme THEME      the colours, in the window or the export: classic,\n"
+         "                     contrast (high contrast) or print (light, for paper);\n"
+         "                     the window remembers the last one chosen with F2,\n"
+         "                     an export is classic unless told\n"
          "  --help             print this help and end\n"
          "  --version          print the version and end\n"
          "\n"

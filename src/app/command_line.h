@@ -3,13 +3,15 @@
 //   PROGRAM [--no-title] [DRAWING]
 //   PROGRAM --export OUT.png|OUT.svg [--scale N] DRAWING
 //   PROGRAM --help | --version
-// Options may come in any order before or after the drawing; "--" ends them, so that a
-// drawing whose name begins with "-" can be named.
+// Both of the first two also take --theme THEME. Options may come in any order before or
+// after the drawing; "--" ends them, so that a drawing whose name begins with "-" can be named.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "export/picture_format.h"
+#include "platform/theme.h"
 
 namespace gyro {
 
@@ -22,6 +24,7 @@ struct CommandLine {
   std::string exportPath;
   PictureFormat format = PictureFormat::Png;
   int scale = 2;
+  std::optional<Theme> theme;  // none: the window's remembered one, the classic for --export
   std::string problem;  // what is wrong, for Mistake
 };
 

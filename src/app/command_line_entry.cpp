@@ -28,7 +28,8 @@ int RunCommandLine(int argc, char** argv,
     case CommandAction::Export: {
       std::ostringstream problem;
       const int code =
-          ExportDrawing(line.drawing, line.exportPath, line.format, line.scale, problem);
+          ExportDrawing(line.drawing, line.exportPath, line.format, line.scale, problem,
+                        line.theme.value_or(Theme::Classic));
       if (!problem.str().empty()) std::cerr << kProgramName << ": " << problem.str();
       return code;
     }
@@ -38,6 +39,7 @@ int RunCommandLine(int argc, char** argv,
   ProgramOptions options;
   options.showTitlePage = line.showTitlePage;
   options.drawing = line.drawing;
+  options.theme = line.theme;
   return runInWindow(options);
 }
 

@@ -1,13 +1,17 @@
 #include "app/gyrograph_program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/drawing_at_start.h"
 #include "display/conversions.h"
+#include "export/working_figure_export.h"
 #include "files/file_operations.h"
+#include "files/picture_file_name.h"
 #include "files/recovery_drawing.h"
 #include "operations/object_info_panel.h"
 #include "operations/operation_groups.h"
@@ -15,12 +19,27 @@
 #include "shell/start_up.h"
 
 namespace gyro {
+namespace {
+
+// The picture at the scale and in the theme the screen is shown in.
+FileWriteResult WritePicture(Shell& shell, const std::filesystem::path& out) {
+  Platform& platform = shell.platform();
+  const PictureFormat format = NamesSvgPicture(out.string()) ? PictureFormat::Svg
+                                                             : PictureFormat::Png;
+  const int scale = std::clamp(platform.backend.PresentedScale(), kSmallestScale,
+                               kLargestScale);
+  return ExportWorkingFigure(shell.objectList, format, scale,
+                             ThemePalette(platform.themes.Current()), out);
+}
+
+}  // namespace
 
 int RunGyrographProgram(Platform& platform, const ProgramOptions& options) {
   // The record holds eleven menus and more; it lives on the heap, not on the stack.
   auto shell = std::make_unique<Shell>(platform);
   shell->groups = AllOperationGroups();
-  shell->groups.procedures[9] = FileOperations;  // the files layer sits beside operations
+  // The files layer sits beside operations; its pictures come from the layer above it.
+  shell->groups.procedures[9] = [](Shell& s, Menu& menu) { FileOperations(s, menu, WritePicture); };
   shell->showObjectInfo = ShowObjectInfo;
   shell->showTitlePage = options.showTitlePage;
   if (!options.drawing.empty()) {

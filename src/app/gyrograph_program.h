@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct ProgramOptions {
   // loaded once the working screen is up (none when empty).
   bool showTitlePage = true;
   std::string drawing;
+  // The theme named on the command line; none: the window program's remembered one.
+  std::optional<Theme> theme;
 };
 
 int RunGyrographProgram(Platform& platform, const ProgramOptions& options = {});

@@ -56,7 +56,7 @@ std::string ExportProblem(Shell& shell, const std::string& name, const std::file
 }  // namespace
 
 int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, PictureFormat format,
-                  int scale, std::ostream& problems) {
+                  int scale, std::ostream& problems, Theme theme) {
   const std::string name = WithDrawingExtension(drawing);
   try {
     ScriptedBackend backend;
@@ -71,7 +71,7 @@ int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, Pi
       return 1;
     }
     const FileWriteResult written =
-        ExportFigure(shell->display, shell->objectList, format, scale, out);
+        ExportFigure(shell->display, shell->objectList, format, scale, out, ThemePalette(theme));
     if (!written.written) {
       problems << "cannot write " << out.string() << ": " << written.reason << "\n";
       return 1;

@@ -10,11 +10,12 @@
 #include <string_view>
 
 #include "export/picture_format.h"
+#include "platform/theme.h"
 
 namespace gyro {
 
 // Answers the exit code: 0 when the picture is written, 1 otherwise.
 int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, PictureFormat format,
-                  int scale, std::ostream& problems);
+                  int scale, std::ostream& problems, Theme theme = Theme::Classic);
 
 }  // namespace gyro

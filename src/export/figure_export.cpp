@@ -11,13 +11,14 @@
 namespace gyro {
 
 FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
-                             int scale, const std::filesystem::path& out) {
+                             int scale, const std::filesystem::path& out,
+                             const Palette& palette) {
   const Framebuffer& screen = display.platform.framebuffer;
   const PictureFrame frame = FigureFrame(screen, kBlue);
   if (format == PictureFormat::Svg) {
-    return WriteFileReplacing(out, SvgPicture(display, objects, frame, scale));
+    return WriteFileReplacing(out, SvgPicture(display, objects, frame, scale, palette));
   }
-  const std::vector<unsigned char> png = EncodePng(PngPicture(screen, frame, scale));
+  const std::vector<unsigned char> png = EncodePng(PngPicture(screen, frame, scale, palette));
   if (png.empty()) return {false, "the picture could not be encoded"};
   return WriteFileReplacing(
       out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));

@@ -8,10 +8,12 @@
 #include "export/picture_format.h"
 #include "files/replacing_file_write.h"
 #include "objects/object_list.h"
+#include "platform/theme.h"
 
 namespace gyro {
 
 FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
-                             int scale, const std::filesystem::path& out);
+                             int scale, const std::filesystem::path& out,
+                             const Palette& palette = kPaletteRgb);
 
 }  // namespace gyro

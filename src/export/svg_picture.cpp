@@ -26,11 +26,6 @@ constexpr int kLabelRise = 10;
 // The capitals of a sans-serif face are about this share of its font size high.
 constexpr double kCapitalHeight = 0.72;
 
-std::string Hex(int colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(kPaletteRgb[colour & 15]));
-  return text;
-}
 
 std::string MarkId(int colour) {
   return "mark-" + std::string(ColourNames[static_cast<std::size_t>(colour & 15)]);
@@ -38,8 +33,8 @@ std::string MarkId(int colour) {
 
 class SvgFigureWriter {
  public:
-  SvgFigureWriter(Display& display, const PictureFrame& frame, int scale)
-      : display_(display), frame_(frame), scale_(scale) {
+  SvgFigureWriter(Display& display, const PictureFrame& frame, int scale, const Palette& palette)
+      : display_(display), frame_(frame), scale_(scale), palette_(palette) {
     const WorldWindow& window = display.window;
     pixel_ = static_cast<double>((window.xmax - window.xmin) / Real(display.graphics().MaxX()));
     labelHeight_ = display.graphics().TextHeight("A");
@@ -103,6 +98,12 @@ class SvgFigureWriter {
   }
 
  private:
+  std::string Hex(int colour) const {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(palette_[colour & 15]));
+    return text;
+  }
+
   static std::string Number(double value) { return SvgNumber(value, kDiskDigits); }
   static std::string Point(ExtComplex z) {
     return Number(static_cast<double>(ReOf(z))) + " " + Number(static_cast<double>(ImOf(z)));
@@ -247,6 +248,7 @@ class SvgFigureWriter {
   Display& display_;
   PictureFrame frame_;
   int scale_;
+  const Palette& palette_;
   double pixel_ = 0;  // one screen pixel in disk units
   int labelHeight_ = 0;
   std::set<int> markColours_;
@@ -256,8 +258,8 @@ class SvgFigureWriter {
 }  // namespace
 
 std::string SvgPicture(Display& display, const ObjectList& objects, const PictureFrame& frame,
-                       int scale) {
-  SvgFigureWriter writer(display, frame, scale);
+                       int scale, const Palette& palette) {
+  SvgFigureWriter writer(display, frame, scale, palette);
   writer.UnitDisk();
   // Oldest first, as they were drawn; the list runs newest first and a step back along it
   // walks from its head, so the objects are gathered in one pass and then written backwards.

@@ -10,11 +10,13 @@
 #include "display/display.h"
 #include "export/picture_frame.h"
 #include "objects/object_list.h"
+#include "platform/theme.h"
 
 namespace gyro {
 
-// The display gives the world window and the label size (its current text style).
+// The display gives the world window and the label size (its current text style); every
+// colour is written as the palette given shows it.
 std::string SvgPicture(Display& display, const ObjectList& objects, const PictureFrame& frame,
-                       int scale);
+                       int scale, const Palette& palette = kPaletteRgb);
 
 }  // namespace gyro

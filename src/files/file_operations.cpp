@@ -7,6 +7,7 @@
 #include "files/drawing_file_name.h"
 #include "files/file_name_matching.h"
 #include "files/load_drawing.h"
+#include "files/picture_file_name.h"
 #include "files/save_drawing.h"
 #include "shell/centre_pointer.h"
 #include "shell/history_keys.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kNoItem = -1;
 constexpr int kSaveItem = 1;
 constexpr int kLoadItem = 2;
+constexpr int kExportItem = 3;
 constexpr int kExitItem = 10;
 constexpr int kKeyY = 'Y';
 
@@ -113,9 +115,52 @@ void LoadStep(Shell& shell, FileGroupState& state) {
   ClearEntry(shell, state.nameBuffer);
 }
 
+constexpr const char* kExportPrompt =
+    "Type in a name for the PICTURE, ending in .svg for SVG, else PNG  (ESC to quit).";
+
+void ExportStep(Shell& shell, FileGroupState& state, const PictureWriter& writePicture) {
+  if (state.nameBuffer.empty()) SetMessage(shell.display, kExportPrompt, shell.messageBox);
+  const int r = EnterText(shell, state.nameBuffer);
+  if (r == kEndedWithEsc) return EndWithoutFile(shell, state);
+  if (r != kEndedWithEnter) return;
+  if (!NamesAFile(state.nameBuffer)) {
+    SetMessage(shell.display, kExportPrompt, shell.messageBox);
+    return ClearEntry(shell, state.nameBuffer);
+  }
+  const std::string name = PictureFileName(state.nameBuffer);
+  if (FileExists(name)) {
+    SetMessage(shell.display, "This file already exists!  Overwrite?  Press 'Y' for yes.",
+               shell.messageBox);
+    if (ReadOneKey(shell) != kKeyY) return EndWithoutFile(shell, state);
+  }
+  // A folder, pipe or device of that name is refused by the writer, with its reason.
+  const std::filesystem::path path = MatchFileName(name);
+  const FileWriteResult written =
+      writePicture ? writePicture(shell, path)
+                   : FileWriteResult{false, "pictures cannot be written here"};
+  if (!written.written) {
+    // As a failed save: the reason stays until a key, then a name is asked for again.
+    SetMessage(shell.display, "The picture could not be written to " + path.string() + ": " +
+                                  written.reason + ".  Press a key.",
+               shell.messageBox);
+    WaitForKeyOrClick(shell.display);
+    SetMessage(shell.display, kExportPrompt, shell.messageBox);
+    ClearEntry(shell, state.nameBuffer);
+    return;
+  }
+  std::error_code noPath;
+  const std::filesystem::path where = std::filesystem::absolute(path, noPath);
+  SetMessage(shell.display,
+             "Picture written to " + (noPath ? path.string() : where.string()) +
+                 ".  Choose another FILE operation or click on EXIT.",
+             shell.messageBox);
+  ClearEntry(shell, state.nameBuffer);
+  state.activeItem = kNoItem;
+}
+
 }  // namespace
 
-void FileOperations(Shell& shell, Menu& menu) {
+void FileOperations(Shell& shell, Menu& menu, const PictureWriter& writePicture) {
   Display& display = shell.display;
   FileGroupState state;
   DrawMenu(display, menu);
@@ -132,6 +177,9 @@ void FileOperations(Shell& shell, Menu& menu) {
         break;
       case kLoadItem:
         LoadStep(shell, state);
+        break;
+      case kExportItem:
+        ExportStep(shell, state, writePicture);
         break;
       case kExitItem:
         state.exitFlag = true;

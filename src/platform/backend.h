@@ -6,6 +6,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/keyboard_buffer.h"
+#include "platform/theme.h"
 
 namespace gyro {
 
@@ -46,6 +47,12 @@ class Backend {
   virtual void WarpPointer(int x, int y) = 0;
   // Whether the pointer is drawn over the presented frame (never into the framebuffer).
   virtual void SetPointerShown(bool shown) = 0;
+  // The colours the palette indices are presented in from the next frame on (the standard
+  // palette until then).
+  virtual void SetPalette(const Palette& palette) { (void)palette; }
+  // How many pixels of the display one screen pixel takes where the frame is shown, in
+  // whole pixels (1 with no display).
+  virtual int PresentedScale() const { return 1; }
 
   // A delay; the scripted backend takes no real time. A window closed during the delay
   // ends the run here, as in Poll.

@@ -71,6 +71,7 @@ class Graphics {
   void SetBackgroundColour(int colour);
   int GetBackgroundColour() const { return background_; }
   void SetWriteMode(WriteMode mode) { writeMode_ = mode; }
+  WriteMode GetWriteMode() const { return writeMode_; }
 
   // Outlines use the current colour and write mode and touch each pixel once, so that drawing
   // one twice in exclusive-or mode restores the screen. Fills use the fill style (the hatch

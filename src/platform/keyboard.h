@@ -4,12 +4,14 @@
 
 #include "platform/backend.h"
 #include "platform/keyboard_buffer.h"
+#include "platform/theme_switch.h"
 
 namespace gyro {
 
 class Keyboard {
  public:
-  Keyboard(Backend& backend, KeyboardBuffer& keys) : backend_(backend), keys_(keys) {}
+  Keyboard(Backend& backend, KeyboardBuffer& keys, ThemeSwitch* themes = nullptr)
+      : backend_(backend), keys_(keys), themes_(themes) {}
 
   bool KeyWaiting();
   // Waits for a keystroke and takes it.
@@ -17,7 +19,11 @@ class Keyboard {
 
  private:
   Backend& backend_;
+  // Polls once and takes out the theme keys at the front of the buffer.
+  void Poll();
+
   KeyboardBuffer& keys_;
+  ThemeSwitch* themes_;
 };
 
 }  // namespace gyro

@@ -19,6 +19,10 @@ class KeyboardBuffer {
     codes_.push_back(scanCode);
   }
   bool Empty() const { return codes_.empty(); }
+  // Whether the next keystroke is the key without a character that has this scan code.
+  bool StartsWithScanCode(std::uint8_t scanCode) const {
+    return codes_.size() >= 2 && codes_[0] == 0 && codes_[1] == scanCode;
+  }
   std::uint8_t Pop() {
     std::uint8_t code = codes_.front();
     codes_.pop_front();

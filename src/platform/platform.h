@@ -12,6 +12,7 @@
 #include "platform/keyboard_buffer.h"
 #include "platform/mouse_driver.h"
 #include "platform/process.h"
+#include "platform/theme_switch.h"
 
 namespace gyro {
 
@@ -21,7 +22,8 @@ struct Platform {
       : backend(backendIn),
         graphics(framebuffer, backendIn, fonts),
         mouse(backendIn),
-        keyboard(backendIn, keys),
+        themes(backendIn),
+        keyboard(backendIn, keys, &themes),
         process(textScreen) {
     backend.Connect(framebuffer, keys);
   }
@@ -38,6 +40,7 @@ struct Platform {
   KeyboardBuffer keys;
   Graphics graphics;
   MouseDriver mouse;
+  ThemeSwitch themes;
   Keyboard keyboard;
   Process process;
   EventTrace* trace = nullptr;

@@ -2,10 +2,10 @@
 
 namespace gyro {
 
-RgbImage ScreenImage(const Framebuffer& screen) {
+RgbImage ScreenImage(const Framebuffer& screen, const Palette& palette) {
   RgbImage image(kScreenWidth, kScreenHeight, 3);
   for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) image.SetRgb(x, y, kPaletteRgb[screen.Get(x, y)]);
+    for (int x = 0; x < kScreenWidth; ++x) image.SetRgb(x, y, palette[screen.Get(x, y)]);
   }
   return image;
 }

@@ -7,11 +7,12 @@
 
 #include "platform/framebuffer.h"
 #include "platform/rgb_image.h"
+#include "platform/theme.h"
 
 namespace gyro {
 
 // The screen's palette colours as an RGB image.
-RgbImage ScreenImage(const Framebuffer& screen);
+RgbImage ScreenImage(const Framebuffer& screen, const Palette& palette = kPaletteRgb);
 
 // The bytes of a PNG file of the image; empty when it cannot be encoded.
 std::vector<unsigned char> EncodePng(const RgbImage& image);

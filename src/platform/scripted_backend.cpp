@@ -109,7 +109,7 @@ void ScriptedBackend::Apply(const ScriptStep& step) {
 }
 
 void ScriptedBackend::TakeShot(const std::string& file) {
-  if (screen_ != nullptr && WritePng(*screen_, file)) return;
+  if (screen_ != nullptr && WritePng(ScreenImage(*screen_, palette_), file)) return;
   failedShots_.push_back(file);
   if (diagnostics_ != nullptr) *diagnostics_ << "shot: cannot write " << file << "\n";
 }

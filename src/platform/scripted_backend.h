@@ -46,6 +46,7 @@ class ScriptedBackend final : public Backend {
   PointerSample Pointer() const override { return pointer_; }
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override { pointerShown_ = shown; }
+  void SetPalette(const Palette& palette) override { palette_ = palette; }
   void Sleep(int milliseconds) override;
 
   // What tests look at.
@@ -83,6 +84,7 @@ class ScriptedBackend final : public Backend {
   KeyboardBuffer* keys_ = nullptr;
   std::ostream* diagnostics_ = nullptr;
   std::vector<std::string> failedShots_;
+  Palette palette_ = kPaletteRgb;  // what a shot shows the indices as
 };
 
 }  // namespace gyro

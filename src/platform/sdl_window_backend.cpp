@@ -498,6 +498,16 @@ bool SdlWindowBackend::FrameDiffers() {
   return pixelsDiffer_;
 }
 
+void SdlWindowBackend::SetPalette(const Palette& palette) {
+  palette_ = palette;
+  frameDirty_ = true;
+}
+
+int SdlWindowBackend::PresentedScale() const {
+  if (window_ == nullptr) return 1;
+  return std::max(1, ImagePlacement().width / kScreenWidth);
+}
+
 void SdlWindowBackend::Present() {
   const Framebuffer::Pixels& pixels = screen_->pixels();
   const PointerOverlay pointer = CurrentPointer();
@@ -554,8 +564,8 @@ void SdlWindowBackend::Present() {
   window.bytesPerPixel = surface->format->BytesPerPixel;
   window.width = surface->w;
   window.height = surface->h;
-  for (std::size_t i = 0; i < kPaletteRgb.size(); ++i) {
-    const std::uint32_t rgb = kPaletteRgb[i];
+  for (std::size_t i = 0; i < palette_.size(); ++i) {
+    const std::uint32_t rgb = palette_[i];
     window.colours[i] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
                                    rgb & 0xFF);
   }

@@ -44,6 +44,8 @@ class SdlWindowBackend final : public Backend {
   bool ButtonDown(int button) override;
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
+  void SetPalette(const Palette& palette) override;
+  int PresentedScale() const override;
   // Really sleeps, taking in events and presenting meanwhile; throws like Poll.
   void Sleep(int milliseconds) override;
 
@@ -116,6 +118,7 @@ class SdlWindowBackend final : public Backend {
   bool pixelsDiffer_ = false;          // what that comparison found
   bool frameDirty_ = true;  // the window was exposed or resized: draw it afresh
   bool framePresented_ = false;
+  Palette palette_ = kPaletteRgb;
 };
 
 }  // namespace gyro

@@ -51,7 +51,7 @@ std::array<MenuPlan, 12> MenuPlans() {
        {"Points", "Ideal Points", "Lines", "Line Segments", "Circles", "Rays",
         "**Entire Screen**", "Measurements", "", "EXIT"}},
       {"FILE OPTIONS", 75, kLightred,
-       {"Save Objects", "Load Objects", "", "", "", "", "", "", "", "EXIT"}},
+       {"Save Objects", "Load Objects", "Export Picture", "", "", "", "", "", "", "EXIT"}},
       {"QUIT PROGRAM?", 75, kLightred, {"Yes", "No", "", "", "", "", "", "", "", ""}},
       {"MEASUREMENTS", 60, kLightred,
        {"Angle at a vertex", "Angle between two lines", "Triangle", "Circle",

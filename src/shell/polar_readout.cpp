@@ -4,6 +4,7 @@
 #include "display/world_window.h"
 #include "hypmath/hyperbolic_measures.h"
 #include "shell/screen_layout.h"
+#include "shell/theme_notice.h"
 
 namespace gyro {
 namespace {
@@ -36,6 +37,7 @@ void DrawPolarBox(Shell& shell) {
 void UpdatePolarReadout(Shell& shell) {
   Display& display = shell.display;
   Graphics& graphics = shell.graphics();
+  ShowThemeNoticeIfDue(shell);
   if (!shell.lastReadoutPosition) shell.lastReadoutPosition = PointerPosition(display);
   const ExtComplex p = PointerPosition(display);
   if (!CEqual(p, *shell.lastReadoutPosition) && PointerWellInside(display)) {

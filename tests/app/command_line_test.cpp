@@ -79,5 +79,27 @@ TEST(CommandLine, TheUsageIsTheHelpsFirstLines) {
   EXPECT_NE(HelpText("gyrograph").find("--scale N"), std::string::npos);
 }
 
+TEST(CommandLine, ChoosesAThemeForTheWindowOrTheExport) {
+  const std::vector<std::pair<std::vector<std::string>, std::optional<Theme>>> cases = {
+      {{"fig.gyr"}, std::nullopt},
+      {{"--theme", "classic"}, Theme::Classic},
+      {{"--theme=contrast", "fig.gyr"}, Theme::Contrast},
+      {{"--export", "a.svg", "fig.gyr", "--theme", "Print"}, Theme::Print},
+  };
+  for (const auto& [arguments, theme] : cases) {
+    const CommandLine line = ParseCommandLine(arguments);
+    EXPECT_NE(line.action, CommandAction::Mistake) << line.problem;
+    EXPECT_EQ(line.theme, theme) << arguments.front();
+  }
+  const std::vector<std::vector<std::string>> mistakes = {{"--theme", "dark"}, {"--theme="},
+                                                         {"--theme"}};
+  for (const std::vector<std::string>& wrong : mistakes) {
+    const CommandLine line = ParseCommandLine(wrong);
+    EXPECT_EQ(line.action, CommandAction::Mistake) << wrong.front();
+    EXPECT_EQ(line.problem.rfind("--theme ", 0), 0u) << line.problem;
+  }
+  EXPECT_NE(HelpText("gyrograph").find("--theme THEME"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gyro

@@ -39,7 +39,7 @@ TEST_F(BuildMenusTest, TraceListsEveryBoxWithATextAndItsFrameInTheOrderBuilt) {
       {0, 1, 2, 3, 4, 10},                {0, 1, 2, 3, 4, 5, 6, 7, 10},
       {0, 1, 10},                         {0, 1, 2, 3, 10},
       {0, 1, 2, 10},                      {0, 1, 2, 3, 4, 5, 6, 7, 10},
-      {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},    {0, 1, 2, 10},
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},    {0, 1, 2, 3, 10},
       {0, 1, 2},                          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
       {0},                                {0, 1, 2, 3, 4, 5, 10}};
   std::size_t n = 0;
@@ -66,17 +66,17 @@ TEST_F(BuildMenusTest, TraceListsEveryBoxWithATextAndItsFrameInTheOrderBuilt) {
                           Sample{11, -1, "Measurements"}, Sample{21, -1, "EXIT"},
                           Sample{28, 61, "LINE DRAWING OPERATIONS"},
                           Sample{58, 76, "DELETING OPTIONS"}, Sample{66, -1, "Measurements"},
-                          Sample{72, 76, "QUIT PROGRAM?"}, Sample{74, -1, "No"},
-                          Sample{75, 310, "OBJECT INFORMATION"}, Sample{76, -1, "             "},
-                          Sample{86, 5, "Click LEFT on an operation"},
-                          Sample{87, 61, "MEASUREMENTS"}}) {
+                          Sample{73, 76, "QUIT PROGRAM?"}, Sample{75, -1, "No"},
+                          Sample{76, 310, "OBJECT INFORMATION"}, Sample{77, -1, "             "},
+                          Sample{87, 5, "Click LEFT on an operation"},
+                          Sample{88, 61, "MEASUREMENTS"}}) {
     EXPECT_EQ(boxes[s.index].text, s.text);
     if (s.y1 >= 0) {
       EXPECT_EQ(boxes[s.index].y1, s.y1) << s.text;
     }
   }
-  EXPECT_EQ(boxes[86].x1, 0);
-  EXPECT_EQ(boxes[86].x2, 460);
+  EXPECT_EQ(boxes[87].x1, 0);
+  EXPECT_EQ(boxes[87].x2, 460);
   // "Measurements" stands where "QUIT Program" stood, which has moved down below it.
   EXPECT_EQ(boxes[10].y1, boxes[11].y2 + 1);
 

@@ -31,6 +31,8 @@ start_display() {
 # Starts PROGRAM (with its ARGUMENTS) in the background and finds its window and where the
 # screen lies in it.
 start_program() {
+  # The theme is remembered in the scratch folder, never in the user's configuration.
+  export XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$WORK/config}"
   "$@" >"$WORK/program.out" 2>&1 &
   PROGRAM_PID=$!
   local window
