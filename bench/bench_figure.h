@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -227,13 +226,7 @@ class Figure {
       ::pclose(pipe);
     }
     for (int pass = 0; pass < 2; ++pass) {
-      std::size_t offset = 0;
-      LineReader lines([&](char* buffer, std::size_t size) -> long {
-        const std::size_t n = std::min(size, text.size() - offset);
-        std::memcpy(buffer, text.data() + offset, n);
-        offset += n;
-        return static_cast<long>(n);
-      });
+      LineReader lines = LinesOfText(text);
       const DrawingReadCounts counts = ReadDrawing(lines, context, objects, names);
       if (counts.built == 0 || counts.skipped != 0) {
         problem = "the spoke figure could not be read";

@@ -1,22 +1,16 @@
 #include "export/drawing_export.h"
 
 #include <exception>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "export/figure_export.h"
+#include "export/off_screen_program.h"
 #include "files/drawing_file_layout.h"
 #include "files/drawing_file_name.h"
 #include "files/drawing_file_source.h"
 #include "files/drawing_reader.h"
 #include "files/file_name_matching.h"
-#include "platform/platform.h"
-#include "platform/scripted_backend.h"
-#include "shell/shell_state.h"
-#include "shell/start_graphics.h"
-#include "shell/start_up.h"
 
 namespace gyro {
 namespace {
@@ -59,12 +53,8 @@ int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, Pi
                   int scale, std::ostream& problems, Theme theme) {
   const std::string name = WithDrawingExtension(drawing);
   try {
-    ScriptedBackend backend;
-    std::ostringstream textScreen;
-    Platform platform(backend, textScreen);
-    auto shell = std::make_unique<Shell>(platform);
-    StartGraphics(platform);
-    ShowEmptyDisk(shell->display);
+    OffScreenProgram program;
+    Shell* shell = program.shell.get();
     const std::string problem = ExportProblem(*shell, name, out);
     if (!problem.empty()) {
       problems << "cannot export " << drawing << ": " << problem << "\n";

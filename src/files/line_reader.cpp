@@ -51,4 +51,12 @@ std::string LineReader::ReadLine() {
   return line;
 }
 
+LineReader LinesOfText(std::string_view text) {
+  return LineReader([text, offset = std::size_t{0}](char* buffer, std::size_t size) mutable {
+    const std::size_t n = text.copy(buffer, size, offset);
+    offset += n;
+    return static_cast<long>(n);
+  });
+}
+
 }  // namespace gyro

@@ -45,4 +45,7 @@ class LineReader {
   int error_ = 0;
 };
 
+// The lines of text held in memory; the text must outlive the reader.
+LineReader LinesOfText(std::string_view text);
+
 }  // namespace gyro

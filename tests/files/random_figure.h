@@ -103,13 +103,7 @@ class RandomFigure {
   // The figure's drawing loaded into the figure, as "Load drawing" does with a file of it.
   void LoadItsOwnDrawing() {
     const std::string text = DrawingText(shell_.objectList);
-    std::size_t offset = 0;
-    LineReader lines([&text, &offset](char* buffer, std::size_t size) -> long {
-      const std::size_t n = std::min(size, text.size() - offset);
-      text.copy(buffer, n, offset);
-      offset += n;
-      return static_cast<long>(n);
-    });
+    LineReader lines = LinesOfText(text);
     ReadDrawing(lines, shell_.objectContext, shell_.objectList, shell_.namePool);
   }
 
