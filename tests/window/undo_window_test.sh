@@ -40,15 +40,7 @@ expect "Ctrl+Y puts it back again" point_shown
 press_at $(item_at 1 10)
 expect "EXIT leaves the group" main_menu_shown
 
-quit_menu_shown() { [ "$(menu_fill 10)" = "#FF5555" ]; }
-press_at $(item_at 0 10)
-expect "\"QUIT Program\" asks" quit_menu_shown
-press_at $(item_at 10 1)
-expect "\"Yes\" leads to the first exit page" thanks_page_shown
-press space
-expect "a key leads to the second exit page" notice_page_shown
-press space
-program_ends_with 0
+quit_through_the_menus
 
 [ "$failures" -eq 0 ] || exit 1
 echo "undo window: all checks passed"

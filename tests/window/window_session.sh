@@ -138,3 +138,16 @@ program_ends_with() {
   PROGRAM_PID=""
   [ "$code" -eq "$1" ] || fail "exit code $code after the exit pages"
 }
+
+# From the main menu: "QUIT Program", "Yes", a key on each exit page, and exit code 0.
+quit_menu_shown() { [ "$(menu_fill 10)" = "#FF5555" ]; }
+quit_through_the_menus() {
+  press_at $(item_at 0 10)
+  expect "\"QUIT Program\" asks" quit_menu_shown
+  press_at $(item_at 10 1)
+  expect "\"Yes\" leads to the first exit page" thanks_page_shown
+  press space
+  expect "a key leads to the second exit page" notice_page_shown
+  press space
+  program_ends_with 0
+}
