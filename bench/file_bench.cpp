@@ -125,10 +125,8 @@ void BM_SaveDrawing(benchmark::State& state, bool oneName) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
 
-void BM_LoadDrawing(benchmark::State& state, bool oneName) {
-  Session session;
-  session.Build(static_cast<int>(state.range(0)), oneName);
-  const std::string file = (session.folder / "BENCH.GYR").string();
+// The figure saved to FILE, then loaded again and again into an empty figure.
+void TimeLoading(benchmark::State& state, Session& session, const std::string& file) {
   SaveDrawing(session.shell, file);
   DeleteAllObjects(session.shell.objectList);
   for (auto _ : state) {
@@ -140,20 +138,19 @@ void BM_LoadDrawing(benchmark::State& state, bool oneName) {
   state.SetComplexityN(state.range(0));
 }
 
+void BM_LoadDrawing(benchmark::State& state, bool oneName) {
+  Session session;
+  session.Build(static_cast<int>(state.range(0)), oneName);
+  const std::string file = (session.folder / "BENCH.GYR").string();
+  TimeLoading(state, session, file);
+}
+
 // The figure saved, then loaded as LOAD does (every object drawn, the marks restored).
 void BM_LoadMidpointChain(benchmark::State& state) {
   Session session;
   session.BuildChain(static_cast<int>(state.range(0)));
   const std::string file = (session.folder / "CHAIN.GYR").string();
-  SaveDrawing(session.shell, file);
-  DeleteAllObjects(session.shell.objectList);
-  for (auto _ : state) {
-    if (!LoadDrawing(session.shell, file)) state.SkipWithError("not loaded");
-    state.PauseTiming();
-    DeleteAllObjects(session.shell.objectList);
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range(0));
+  TimeLoading(state, session, file);
 }
 
 // The whole --export run of a saved drawing: read onto a screen of its own, then written.

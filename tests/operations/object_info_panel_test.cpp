@@ -52,6 +52,22 @@ class ObjectInfoPanelTest : public FigureTest {
       return t.rfind("panel " + std::to_string(line) + " ", 0) == 0;
     }));
   }
+  // Free points P, Q, R, S and X where the line PQ meets the line RS; moving S far
+  // enough makes X undefined.
+  struct Crossing {
+    PointObject *p1, *p2, *p3, *p4, *x;
+  };
+  Crossing LinesPQAndRSMeetingAtX() {
+    PointObject* p1 = Free(Z(-0.5, 0.1), "P");
+    PointObject* p2 = Free(Z(0.5, 0.1), "Q");
+    PointObject* p3 = Free(Z(0.1, -0.5), "R");
+    PointObject* p4 = Free(Z(0.1, 0.5), "S");
+    PointObject* x = PointOf(Definition::IntersectOfLines,
+                             {LineOf(Definition::TwoPoints, {p1, p2}),
+                              LineOf(Definition::TwoPoints, {p3, p4})},
+                             "X");
+    return {p1, p2, p3, p4, x};
+  }
   void Delete(ConstructionObject* object, bool forget) {
     if (forget) ForgetRememberedPoint(*shell, object);
     Hide(object);
@@ -166,14 +182,8 @@ TEST_F(ObjectInfoPanelTest, APointThatIsGoneStartsANewPair) {
 }
 
 TEST_F(ObjectInfoPanelTest, APointWhosePlaceIsUndefinedStartsANewPair) {
-  PointObject* p1 = Free(Z(-0.5, 0.1), "P");
-  PointObject* p2 = Free(Z(0.5, 0.1), "Q");
-  PointObject* p3 = Free(Z(0.1, -0.5), "R");
-  PointObject* p4 = Free(Z(0.1, 0.5), "S");
-  PointObject* x = PointOf(Definition::IntersectOfLines,
-                           {LineOf(Definition::TwoPoints, {p1, p2}),
-                            LineOf(Definition::TwoPoints, {p3, p4})},
-                           "X");
+  const Crossing crossing = LinesPQAndRSMeetingAtX();
+  auto [p1, p2, p3, p4, x] = crossing;
   ShowObjectInfo(*shell, x);
   p4->SetPosition(Z(0.8, -0.45));  // the lines no longer meet
   ASSERT_FALSE(IsFinite(Position(x)));
@@ -187,14 +197,8 @@ TEST_F(ObjectInfoPanelTest, APointWhosePlaceIsUndefinedStartsANewPair) {
 }
 
 TEST_F(ObjectInfoPanelTest, ADistanceToAPointThatIsNoLongerThereIsNotShown) {
-  PointObject* p1 = Free(Z(-0.5, 0.1), "P");
-  PointObject* p2 = Free(Z(0.5, 0.1), "Q");
-  PointObject* p3 = Free(Z(0.1, -0.5), "R");
-  PointObject* p4 = Free(Z(0.1, 0.5), "S");
-  PointObject* x = PointOf(Definition::IntersectOfLines,
-                           {LineOf(Definition::TwoPoints, {p1, p2}),
-                            LineOf(Definition::TwoPoints, {p3, p4})},
-                           "X");
+  const Crossing crossing = LinesPQAndRSMeetingAtX();
+  auto [p1, p2, p3, p4, x] = crossing;
   ShowObjectInfo(*shell, p3);
   ShowObjectInfo(*shell, x);
   ASSERT_EQ(Line(10), "Distance between R and X: " +
