@@ -2,6 +2,8 @@
 // The figures the benchmarks measure on: the working screen on the scripted backend, with
 // objects of every kind and definition built on a few free points, or the chain in which
 // each point is the midpoint of the two before it.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +58,18 @@ inline std::size_t DescendantCount(ConstructionObject* object) {
 }
 
 // The working screen on the scripted backend, and an object list to build on.
+// Moves the point back and forth by a pointer's step, once per iteration, as a drag does on
+// every poll.
+inline void DragBackAndForth(benchmark::State& state, PointObject* dragged) {
+  const ExtComplex here = dragged->StoredPosition();
+  const ExtComplex there = CAdd(here, Z(0.004, 0.002));
+  bool away = false;
+  for (auto _ : state) {
+    away = !away;
+    dragged->SetPosition(away ? there : here);
+  }
+}
+
 class Figure {
  public:
   Figure() {

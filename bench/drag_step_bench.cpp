@@ -15,16 +15,10 @@
 namespace gyro {
 namespace {
 
-// Moves the point back and forth by a pointer's step, as a drag does on every poll.
+// The drag's steps, with what they touched.
 void DragSteps(benchmark::State& state, Figure& figure, PointObject* dragged) {
-  const ExtComplex here = dragged->StoredPosition();
-  const ExtComplex there = CAdd(here, Z(0.004, 0.002));
-  bool away = false;
   const std::uint64_t computedBefore = figure.context.computedAnswers;
-  for (auto _ : state) {
-    away = !away;
-    dragged->SetPosition(away ? there : here);
-  }
+  DragBackAndForth(state, dragged);
   state.counters["objects"] = static_cast<double>(figure.all.size());
   state.counters["descendants"] = static_cast<double>(DescendantCount(dragged));
   state.counters["computed/step"] =

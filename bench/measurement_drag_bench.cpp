@@ -53,13 +53,7 @@ void BM_DragStepMixedFigureMeasured(benchmark::State& state) {
   Figure figure;
   PointObject* dragged = figure.BuildMixed(1000);
   AddMeasurements(figure, static_cast<int>(state.range(0)));
-  const ExtComplex here = dragged->StoredPosition();
-  const ExtComplex there = CAdd(here, Z(0.004, 0.002));
-  bool away = false;
-  for (auto _ : state) {
-    away = !away;
-    dragged->SetPosition(away ? there : here);
-  }
+  DragBackAndForth(state, dragged);
   int measured = 0;
   for (ConstructionObject* object : figure.all) measured += IsMeasurement(object->GetKind()) ? 1 : 0;
   state.counters["measurements"] = measured;

@@ -82,13 +82,7 @@ BENCHMARK(BM_UndoRedoOfOneDrag)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void BM_DragStepOfTheSameFigure(benchmark::State& state) {
   HistoryFigure figure;
   PointObject* dragged = figure.BuildMixed(static_cast<int>(state.range(0)));
-  const ExtComplex here = dragged->StoredPosition();
-  const ExtComplex there = CAdd(here, Z(0.004, 0.002));
-  bool away = false;
-  for (auto _ : state) {
-    away = !away;
-    dragged->SetPosition(away ? there : here);
-  }
+  DragBackAndForth(state, dragged);
 }
 BENCHMARK(BM_DragStepOfTheSameFigure)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
