@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/pointer_arrow.h"
 #include "platform/process.h"
 
 namespace gyro {
@@ -19,17 +20,6 @@ constexpr auto kActiveSpell = 30ms;
 constexpr auto kIdleSlice = 100us;
 constexpr int kIdleNapMilliseconds = 10;
 constexpr auto kFrameInterval = 16ms;
-constexpr int kShortestPressReads = 100;
-constexpr auto kLongestHeldRelease = 500ms;
-
-// The pointer: 'X' black, '.' white, the hot spot at the top left (as in the window).
-constexpr int kArrowHeight = 19;
-constexpr const char* kArrow[kArrowHeight] = {
-    "X",           "XX",          "X.X",         "X..X",        "X...X",
-    "X....X",      "X.....X",     "X......X",    "X.......X",   "X........X",
-    "X.........X", "X......XXXXX", "X...X..X",   "X..XX..X",    "X.X  X..X",
-    "XX   X..X",   "X     X..X",  "      X..X",  "       XX",
-};
 
 enum EventKind { kMotion = 1, kPress = 2, kRelease = 3, kCharacter = 4, kScanCode = 5, kLeave = 6 };
 
@@ -164,26 +154,27 @@ void CanvasBackend::YieldToBrowser(int milliseconds) {
 }
 
 void CanvasBackend::Pump(Clock::time_point now) {
-  for (int button = 0; button < 3; ++button) {
-    if (releasePending_[button] && PressSeen(button, now)) {
-      SetButton(button, false);
-      releasePending_[button] = false;
-    }
-  }
+  for (ButtonLatch& button : buttons_) button.Advance();
   TakeEvents();
   PresentIfDue(now);
 }
 
-bool CanvasBackend::PressSeen(int button, Clock::time_point now) const {
-  return readsSincePress_[button] >= kShortestPressReads ||
-         now - pressTime_[button] >= kLongestHeldRelease;
+PointerSample CanvasBackend::Pointer() const {
+  PointerSample sample = pointer_;
+  sample.left = buttons_[0].Down();
+  sample.middle = buttons_[1].Down();
+  sample.right = buttons_[2].Down();
+  return sample;
 }
 
-PointerSample CanvasBackend::Pointer() const {
-  if (pointer_.left) ++readsSincePress_[0];
-  if (pointer_.middle) ++readsSincePress_[1];
-  if (pointer_.right) ++readsSincePress_[2];
-  return pointer_;
+bool CanvasBackend::ButtonDown(int button) {
+  if (button < 0 || button >= static_cast<int>(buttons_.size())) return false;
+  return buttons_[static_cast<std::size_t>(button)].Read();
+}
+
+void CanvasBackend::SetPalette(const Palette& palette) {
+  palette_ = palette;
+  frameDirty_ = true;
 }
 
 void CanvasBackend::TakeEvents() {
@@ -202,16 +193,9 @@ void CanvasBackend::TakeEvents() {
         frameDirty_ = true;
       }
     }
-    if (kind == kPress) {
-      SetButton(event[3], true);
-      pressTime_[event[3]] = Clock::now();
-      readsSincePress_[event[3]] = 0;
-      releasePending_[event[3]] = false;
-    } else if (kind == kRelease) {
-      if (PressSeen(event[3], Clock::now())) {
-        SetButton(event[3], false);
-      } else {
-        releasePending_[event[3]] = true;
+    if (kind == kPress || kind == kRelease) {
+      if (event[3] >= 0 && event[3] < static_cast<int>(buttons_.size())) {
+        buttons_[static_cast<std::size_t>(event[3])].Change(kind == kPress);
       }
     } else if (kind == kCharacter && keys_ != nullptr) {
       keys_->Push(static_cast<std::uint8_t>(event[1]));
@@ -223,12 +207,6 @@ void CanvasBackend::TakeEvents() {
     }
   }
   if (any) lastActivity_ = Clock::now();
-}
-
-void CanvasBackend::SetButton(int button, bool down) {
-  if (button == 0) pointer_.left = down;
-  if (button == 1) pointer_.middle = down;
-  if (button == 2) pointer_.right = down;
 }
 
 void CanvasBackend::WarpPointer(int x, int y) {
@@ -260,7 +238,7 @@ void CanvasBackend::Present() {
   const Framebuffer::Pixels& pixels = screen_->pixels();
   // The canvas takes R, G, B, A in memory order: 0xAABBGGRR read as a little-endian word.
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const std::uint32_t rgb = kPaletteRgb[pixels[i] & 15];
+    const std::uint32_t rgb = palette_[pixels[i] & 15];
     frame_[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
   }
   if (pointerShown_ && pointerOnCanvas_) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/button_latch.h"
 
 namespace gyro {
 
@@ -25,10 +26,12 @@ class CanvasBackend final : public Backend {
   bool MouseAttached() const override { return true; }
   void Poll() override;
   PointerSample Pointer() const override;
+  bool ButtonDown(int button) override;
   // A page cannot move the system pointer: the program's pointer moves until the next
   // real motion.
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
+  void SetPalette(const Palette& palette) override;
   void Sleep(int milliseconds) override;
 
  private:
@@ -37,8 +40,6 @@ class CanvasBackend final : public Backend {
   void Pump(Clock::time_point now);
   void YieldToBrowser(int milliseconds);
   void TakeEvents();
-  void SetButton(int button, bool down);
-  bool PressSeen(int button, Clock::time_point now) const;
   void PresentIfDue(Clock::time_point now);
   void Present();
 
@@ -50,10 +51,8 @@ class CanvasBackend final : public Backend {
   PointerSample pointer_;
   bool pointerShown_ = false;
   bool pointerOnCanvas_ = false;
-  // A quick click must not slip between two reads of the program (as in the window).
-  std::array<bool, 3> releasePending_{};
-  std::array<Clock::time_point, 3> pressTime_{};
-  mutable std::array<int, 3> readsSincePress_{};
+  std::array<ButtonLatch, 3> buttons_{};
+  Palette palette_ = kPaletteRgb;
 
   Clock::time_point lastYield_{};
   Clock::time_point lastActivity_{};

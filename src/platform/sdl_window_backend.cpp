@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/pointer_arrow.h"
 #include "platform/process.h"
 #include "platform/scaled_copy.h"
 
@@ -37,16 +38,6 @@ constexpr std::uint8_t kWhiteIndex = 15;
 constexpr int kDoubleWidth = 2 * kScreenWidth;
 constexpr int kDoubleHeight = 2 * kScreenHeight;
 constexpr int kWindowFrameAllowance = 40;
-
-// The pointer: 'X' black, '.' white, the hot spot at the top left.
-constexpr int kArrowHeight = 19;
-constexpr int kArrowWidth = 12;  // its longest row
-constexpr const char* kArrow[kArrowHeight] = {
-    "X",           "XX",          "X.X",         "X..X",        "X...X",
-    "X....X",      "X.....X",     "X......X",    "X.......X",   "X........X",
-    "X.........X", "X......XXXXX", "X...X..X",   "X..XX..X",    "X.X  X..X",
-    "XX   X..X",   "X     X..X",  "      X..X",  "       XX",
-};
 
 // Video drivers that show no window; SDL would fall back to them quietly when no display is
 // reachable.
