@@ -15,11 +15,15 @@ trap 'rm -rf "$work"' EXIT
 status=0
 for script in "${scripts[@]}"; do
   name=$(basename "$script" .txt)
-  mkdir -p "$work/$name/native" "$work/$name/wasm"
-  (cd "$work/$name/native" && "$native" --trace trace.txt "$(realpath "$script")" >out.txt 2>&1)
+  # Both run in the same folder, one after the other, since messages may name where a file
+  # was written.
+  mkdir -p "$work/$name/run"
+  (cd "$work/$name/run" && "$native" --trace trace.txt "$(realpath "$script")" >out.txt 2>&1)
   native_code=$?
-  (cd "$work/$name/wasm" && node "$wasm" --trace trace.txt "$(realpath "$script")" >out.txt 2>&1)
+  mv "$work/$name/run" "$work/$name/native" && mkdir "$work/$name/run"
+  (cd "$work/$name/run" && node "$wasm" --trace trace.txt "$(realpath "$script")" >out.txt 2>&1)
   wasm_code=$?
+  mv "$work/$name/run" "$work/$name/wasm"
   problems=()
   [ "$native_code" -eq "$wasm_code" ] || problems+=("exit codes $native_code and $wasm_code")
   native_files=$(cd "$work/$name/native" && find . -type f | sort)
