@@ -15,4 +15,10 @@ add_link_options(-fexceptions)
 # programs here have no threads.
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 GYRO_NODE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${GYRO_NODE})
-set(GYRO_TESTS OFF CACHE BOOL "" FORCE)  # no GoogleTest for emscripten here
+# The unit suites of the layers the page uses, run under Node (the web step of ./setup.sh test);
+# the page alone needs none of them.
+option(GYRO_WEB_TESTS "Build the unit suites as WebAssembly too" OFF)
+set(GYRO_TESTS ${GYRO_WEB_TESTS} CACHE BOOL "" FORCE)
+if(GYRO_TESTS)
+  include(${CMAKE_CURRENT_LIST_DIR}/web_tests.cmake)
+endif()

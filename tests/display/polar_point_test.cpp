@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <type_traits>
 
 #include "hypmath/hyperbolic_measures.h"
@@ -11,6 +12,8 @@
 
 namespace gyro {
 namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
 
 [[maybe_unused]] Real6 LargestOf(Real6) { return Real6::Largest(); }
 [[maybe_unused]] long double LargestOf(long double) {
@@ -49,8 +52,8 @@ TEST(PolarPointTest, AHugeRadiusGivesTheFarthestPointInside) {
         const ExtComplex nearest = PointFromPolar(Real(sign * insideLimit), Real(theta));
         EXPECT_GE(distance, static_cast<long double>(PolarRadius(nearest)));
         const long double angle = std::atan2(Im(z), Re(z));
-        const long double expected = theta * M_PIl / 180 + (sign < 0 ? M_PIl : 0);
-        EXPECT_NEAR(std::remainder(angle - expected, 2 * M_PIl), 0, 1e-9);
+        const long double expected = theta * kPi / 180 + (sign < 0 ? kPi : 0);
+        EXPECT_NEAR(std::remainder(angle - expected, 2 * kPi), 0, 1e-9);
       }
     }
   }
@@ -67,11 +70,11 @@ TEST(PolarPointTest, HugeAnglesGiveTheSamePlacesAsLessWholeTurns) {
     const ExtComplex ideal = IdealPointAtAngle(theta);
     ASSERT_TRUE(IsFinite(point));
     ASSERT_TRUE(IsFinite(ideal));
-    EXPECT_NEAR(std::atan2(Im(point), Re(point)), std::atan2(std::sin(reduced * M_PIl / 180),
-                                                             std::cos(reduced * M_PIl / 180)),
+    EXPECT_NEAR(std::atan2(Im(point), Re(point)), std::atan2(std::sin(reduced * kPi / 180),
+                                                             std::cos(reduced * kPi / 180)),
                 1e-9);
-    EXPECT_NEAR(Re(ideal), std::cos(reduced * M_PIl / 180), 1e-11);
-    EXPECT_NEAR(Im(ideal), std::sin(reduced * M_PIl / 180), 1e-11);
+    EXPECT_NEAR(Re(ideal), std::cos(reduced * kPi / 180), 1e-11);
+    EXPECT_NEAR(Im(ideal), std::sin(reduced * kPi / 180), 1e-11);
   }
   EXPECT_NEAR(Im(IdealPointAtAngle(Real(450))), 1, 1e-11);
 }

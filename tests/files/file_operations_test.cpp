@@ -53,7 +53,7 @@ TEST_F(FileOperationsTest, TypingANameSavesUnderItWithTheExtensionInCapitals) {
   // A name with a dot is used as typed.
   Choose(kSaveItem);
   Enter("draw.txt");
-  Check([this] {
+  Check([] {
     EXPECT_EQ(FileText("DRAW.TXT"), kOnePointDrawing);
     EXPECT_FALSE(std::filesystem::exists("DRAW.TXT.GYR"));
   });
@@ -168,7 +168,7 @@ TEST_F(FileOperationsTest, ANameTypedBeforeThePointerLeftTheDiskGoesOn) {
   Choose(kSaveItem);
   Then("type AB\nwait 50\nmove 600 470\nwait 50\nmove 234 300\nwait 50");
   Enter("C");
-  Check([this] { EXPECT_EQ(FileText("ABC.GYR"), kOnePointDrawing); });
+  Check([] { EXPECT_EQ(FileText("ABC.GYR"), kOnePointDrawing); });
   EXPECT_EQ(Run(), 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(FileOperationsTest, KeysTypedOutsideTheDiskGoToTheGroupNotToTheName) {
   Choose(kSaveItem);
   Then("type AB\nwait 50\nmove 600 470\nwait 50\ntype FIG\nwait 50\nmove 234 300\nwait 50");
   Enter("C");
-  Check([this] {
+  Check([] {
     EXPECT_EQ(FileText("ABC.GYR"), kOnePointDrawing);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
   });

@@ -4,7 +4,6 @@
 // infinities and NaN.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "hypmath/double_bits.h"
 #include "hypmath/real6.h"
 #include "real6_reference.h"
 
@@ -25,7 +25,7 @@ double Bits(Real6 r) { return static_cast<double>(r); }
 // The same value, the same zero, or both NaN.
 ::testing::AssertionResult SameValue(double fast, double exact) {
   if ((std::isnan(fast) && std::isnan(exact)) ||
-      std::bit_cast<std::uint64_t>(fast) == std::bit_cast<std::uint64_t>(exact)) {
+      DoubleBits(fast) == DoubleBits(exact)) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << std::hexfloat << fast << " instead of " << exact;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "object_fixture.h"
 
 namespace gyro {
 namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
 
 constexpr int kLightmagenta = 13;
 
@@ -64,7 +67,7 @@ TEST_F(MeasurementObjectTest, ValuesFollowEveryMoveOfAParent) {
   EXPECT_NEAR(Degrees(lines), 90, 1e-9);
   c->SetPosition(Z(0.3, 0.1));
   // The smaller angle between the lines.
-  const long double between = std::atan2(0.1L, 0.3L) * 180 / M_PIl;
+  const long double between = std::atan2(0.1L, 0.3L) * 180 / kPi;
   EXPECT_NEAR(Degrees(lines), 45 - between, 1e-9);
 }
 

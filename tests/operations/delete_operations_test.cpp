@@ -1,6 +1,7 @@
 // The DELETING OPTIONS group driven as a user drives it: one object of a kind at a time and
 // only when nothing is built from it, or everything after the question.
 #include <algorithm>
+#include <utility>
 
 #include "group_fixture.h"
 #include "operations/destroy_everything.h"
@@ -115,7 +116,11 @@ TEST_F(DeleteOperationsTest, AnObjectGoesOnlyWhenNothingIsBuiltFromIt) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.item);
     StartRun();
-    const auto [parent, childless] = k.figure();
+    // Named pointers rather than a structured binding: the browser build's compiler cannot
+    // capture bindings in the lambdas below.
+    const std::pair<ConstructionObject*, ConstructionObject*> figure = k.figure();
+    ConstructionObject* const parent = figure.first;
+    ConstructionObject* const childless = figure.second;
     ShowInListOrder();
     WithoutHoverHighlighting();
     const NamePool pool = shell->namePool;

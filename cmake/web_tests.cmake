@@ -1,0 +1,41 @@
+# The unit suites as WebAssembly, run under Node: GoogleTest compiled from Debian's sources
+# (googletest) with the same toolchain, and each suite run whole as one CTest test, since a
+# Node start per case would cost more than the cases.
+set(GYRO_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian's googletest)")
+if(NOT EXISTS ${GYRO_GOOGLETEST_DIR}/CMakeLists.txt)
+  message(FATAL_ERROR "GoogleTest's sources not found in ${GYRO_GOOGLETEST_DIR}: install the "
+                      "package googletest or set GYRO_GOOGLETEST_DIR")
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GYRO_GOOGLETEST_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# Cases left out under Node, by GoogleTest name pattern, each with why; everything else of the
+# suite runs.
+set(GYRO_WEB_EXCLUDED_hypmath
+    # The second type of the typed suites is the 80-bit build's long double; a browser has
+    # none (WebAssembly's long double is a software quadruple whose functions compute in
+    # double), and the 80-bit program stays desktop-only.
+    "*/1.*")
+set(GYRO_WEB_EXCLUDED_real6_split_product)
+set(GYRO_WEB_EXCLUDED_platform)
+
+# gyro_web_suite(TARGET LAYER): TARGET links for Node, its sources compile at -O1 (the suites
+# check results, not speed, and -O1 halves their compile and link time), and the suite runs
+# as the test LAYER under Node, in the real file system and with Node's environment.
+function(gyro_web_suite target layer)
+  target_compile_options(${target} PRIVATE -O1)
+  target_link_options(${target} PRIVATE ${GYRO_WEB_NODE_LINK_OPTIONS} -O1
+                      --pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_environment.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+               ${PROJECT_SOURCE_DIR}/tests/web/node_environment.js)
+  string(REGEX REPLACE "^(r6|x87)\\." "" name ${layer})
+  set(filter "*")
+  if(GYRO_WEB_EXCLUDED_${name})
+    list(JOIN GYRO_WEB_EXCLUDED_${name} ":" excluded)
+    set(filter "*-${excluded}")
+  endif()
+  add_test(NAME ${layer} COMMAND ${GYRO_NODE} $<TARGET_FILE:${target}> --gtest_filter=${filter})
+  set_tests_properties(${layer} PROPERTIES LABELS web-unit
+                       ENVIRONMENT "GYRO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
