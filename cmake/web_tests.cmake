@@ -17,8 +17,12 @@ set(GYRO_WEB_EXCLUDED_hypmath
     # none (WebAssembly's long double is a software quadruple whose functions compute in
     # double), and the 80-bit program stays desktop-only.
     "*/1.*")
-set(GYRO_WEB_EXCLUDED_real6_split_product)
-set(GYRO_WEB_EXCLUDED_platform)
+set(GYRO_WEB_EXCLUDED_files
+    # Its reasons are the C library's texts for a failed read, which are musl's in a browser
+    # ("I/O error") and glibc's on the desktop ("Input/output error").
+    "LoadDrawingTest.AFileThatCannotBeLoadedIsReportedAfterAKey"
+    # Node's file system makes no pipes: mkfifo leaves a plain empty file.
+    "LoadDrawingTest.APipeOrADeviceIsNotARegularFile")
 
 # gyro_web_suite(TARGET LAYER): TARGET links for Node, its sources compile at -O1 (the suites
 # check results, not speed, and -O1 halves their compile and link time), and the suite runs
