@@ -3,8 +3,9 @@
 # the program (./setup.sh run [ARGUMENTS...], the arguments going to the program) or every
 # test (./setup.sh test), or searches the drawing reader for new faults for SECONDS per real
 # type (./setup.sh fuzz [SECONDS]). ./setup.sh web builds the page into build-web/site/ and
-# serves it on the loopback address; ./setup.sh web-test compares the WebAssembly replay tool
-# with the desktop one and checks the page in Chromium.
+# serves it on the loopback address; ./setup.sh web-test runs the unit suites as WebAssembly
+# under Node, compares the WebAssembly replay tool with the desktop one and checks the page in
+# Chromium (the web step of ./setup.sh test).
 #
 # The test mode is a list of steps; each writes its output to logs/STEP.log, prints one line
 # (and what went wrong, when it fails), and appears in the summary at the end.
@@ -71,6 +72,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   # sudo leaves out the caller's environment, so the variable goes on the command.
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
+# The web step's own: emscripten, Node and npm, Chromium, GoogleTest's sources.
+[ "$mode" != test ] || bash web/setup_web.sh install
 
 build_type=Release  # what a packager builds; the tests must pass in it
 jobs=${GYRO_JOBS:-$(nproc)}  # GYRO_JOBS=4 ./setup.sh test on a shared machine
@@ -199,6 +202,9 @@ case "$mode" in
       # The real-window test runs only as built: it drives the window program from outside.
       step tests-sanitized tests build-sanitize -LE window
       step fuzz-drawing-reader fuzz_drawing_reader
+      # The page, the WebAssembly tools and unit suites (6-byte build only), the replay
+      # comparison and the page in headless Chromium.
+      step web bash web/setup_web.sh web-test
     fi
     # ctest's closing lines, for CI to read.
     for log in "$logs/tests-as-built.log" "$logs/tests-sanitized.log"; do

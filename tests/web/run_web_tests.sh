@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The browser build's tests, after web/setup_web.sh has built build-web/: the WebAssembly
-# replay tool against the desktop one on every end-to-end script, then the page in Debian's
-# headless Chromium. Usage: run_web_tests.sh JOBS
+# The browser build's tests, after web/setup_web.sh has built build-web/ with its unit suites:
+# the suites under Node, the WebAssembly replay tool against the desktop one on every
+# end-to-end script, then the page in Debian's headless Chromium. Usage: run_web_tests.sh JOBS
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${1:-2}
@@ -15,6 +15,9 @@ if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=Release &&
 fi
 native=build/src/app/gyrograph-replay
 wasm=build-web/src/app/gyrograph-replay.js
+
+echo "The unit suites as WebAssembly under Node:"
+ctest --test-dir build-web --output-on-failure --parallel "$jobs" || status=1
 
 echo "The replay scripts, desktop against WebAssembly under Node:"
 bash tests/web/compare_replays.sh "$native" "$wasm" || status=1
