@@ -15,10 +15,13 @@ using namespace std::chrono_literals;
 // The browser gets control back at least this often while the program is busy.
 constexpr auto kYieldInterval = 5ms;
 // After input or drawing the program runs at full speed for a while; after that, polling
-// without change naps, woken by the browser's next turn.
+// without change naps until the next event, at most half the time since the last activity
+// (within the bounds below), as the window does. Each wake costs the browser a task and
+// Asyncify a stack unwound and rewound, so a still screen wakes about ten times a second.
 constexpr auto kActiveSpell = 30ms;
 constexpr auto kIdleSlice = 100us;
-constexpr int kIdleNapMilliseconds = 10;
+constexpr auto kShortestNap = 1ms;
+constexpr auto kLongestNap = 100ms;
 constexpr auto kFrameInterval = 16ms;
 
 enum EventKind { kMotion = 1, kPress = 2, kRelease = 3, kCharacter = 4, kScanCode = 5, kLeave = 6 };
@@ -32,6 +35,14 @@ EM_JS(int, gyro_canvas_open, (), {
   const canvas = document.getElementById("screen");
   if (!canvas) return 0;
   const queue = [];
+  // A nap (gyro_canvas_nap) ends with the first event queued, by the listeners below or by
+  // the page's own script.
+  let wake = null;
+  queue.push = (...events) => {
+    const length = Array.prototype.push.apply(queue, events);
+    if (wake) wake();
+    return length;
+  };
   const at = (e) => {
     const box = canvas.getBoundingClientRect();
     return [Math.floor((e.clientX - box.left) * 640 / box.width),
@@ -78,9 +89,24 @@ EM_JS(int, gyro_canvas_open, (), {
   });
   canvas.focus();
   const context = canvas.getContext("2d");
-  Module.gyroCanvas = { queue, context, image: context.createImageData(640, 480) };
+  Module.gyroCanvas = { queue, context, image: context.createImageData(640, 480),
+                        setWake: (resolve) => { wake = resolve; } };
   if (Module.onScreenOpened) Module.onScreenOpened();
   return 1;
+});
+
+// Control goes back to the browser until an event is queued or the milliseconds have passed.
+EM_ASYNC_JS(void, gyro_canvas_nap, (int milliseconds), {
+  const canvas = Module.gyroCanvas;
+  if (canvas.queue.length > 0) return;
+  await new Promise((resolve) => {
+    const timer = setTimeout(resolve, milliseconds);
+    canvas.setWake(() => {
+      clearTimeout(timer);
+      resolve();
+    });
+  });
+  canvas.setWake(null);
 });
 
 EM_JS(int, gyro_canvas_next_event, (int* out), {
@@ -130,10 +156,18 @@ void CanvasBackend::Poll() {
     lastActivity_ = now;
   }
   const bool idle = now - lastActivity_ > kActiveSpell;
-  if (now - lastYield_ >= (idle ? kIdleSlice : kYieldInterval)) {
-    Pump(now);
-    YieldToBrowser(idle ? kIdleNapMilliseconds : 0);
+  if (now - lastYield_ < (idle ? Clock::duration(kIdleSlice) : Clock::duration(kYieldInterval))) {
+    return;
   }
+  Pump(now);
+  if (!idle) {
+    YieldToBrowser(0);
+    return;
+  }
+  const auto nap = std::clamp<Clock::duration>((now - lastActivity_) / 2, kShortestNap, kLongestNap);
+  gyro_canvas_nap(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(nap).count()));
+  lastYield_ = Clock::now();
+  Pump(lastYield_);
 }
 
 void CanvasBackend::Sleep(int milliseconds) {

@@ -5,8 +5,9 @@
 //
 // The program busy-polls and the browser runs everything on one thread, so the backend
 // hands control back to the browser (emscripten_sleep, through Asyncify) by time: every few
-// milliseconds of polling and after each presented frame, and in short naps when polling
-// changes nothing. Events gathered meanwhile by the page's listeners are taken in then.
+// milliseconds of polling and after each presented frame, and in naps that the next event
+// ends when polling changes nothing. Events gathered meanwhile by the page's listeners are
+// taken in then.
 #include <array>
 #include <chrono>
 #include <cstdint>
