@@ -89,8 +89,17 @@ EM_JS(int, gyro_canvas_open, (), {
   });
   canvas.focus();
   const context = canvas.getContext("2d");
+  // A turn of the browser's event loop through a message, which no browser delays (chained
+  // zero-millisecond timers wait 4 ms each once nested).
+  const channel = new MessageChannel();
+  let turnEnded = null;
+  channel.port1.onmessage = () => turnEnded();
   Module.gyroCanvas = { queue, context, image: context.createImageData(640, 480),
-                        setWake: (resolve) => { wake = resolve; } };
+                        setWake: (resolve) => { wake = resolve; },
+                        turn: () => new Promise((resolve) => {
+                          turnEnded = resolve;
+                          channel.port2.postMessage(0);
+                        }) };
   if (Module.onScreenOpened) Module.onScreenOpened();
   return 1;
 });
@@ -108,6 +117,9 @@ EM_ASYNC_JS(void, gyro_canvas_nap, (int milliseconds), {
   });
   canvas.setWake(null);
 });
+
+// Control goes back to the browser for one turn: its input, timers and painting.
+EM_ASYNC_JS(void, gyro_canvas_turn, (), { await Module.gyroCanvas.turn(); });
 
 EM_JS(int, gyro_canvas_next_event, (int* out), {
   const event = Module.gyroCanvas.queue.shift();
@@ -183,7 +195,11 @@ void CanvasBackend::Sleep(int milliseconds) {
 }
 
 void CanvasBackend::YieldToBrowser(int milliseconds) {
-  emscripten_sleep(static_cast<unsigned>(milliseconds));
+  if (milliseconds == 0 && open_) {
+    gyro_canvas_turn();
+  } else {
+    emscripten_sleep(static_cast<unsigned>(milliseconds));
+  }
   lastYield_ = Clock::now();
 }
 
