@@ -29,6 +29,9 @@ set(GYRO_WEB_EXCLUDED_files
 # as the test LAYER under Node, in the real file system and with Node's environment.
 function(gyro_web_suite target layer)
   target_compile_options(${target} PRIVATE -O1)
+  # GoogleTest's header, parsed once per suite instead of once per file: 40% of a test
+  # file's compile time.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   target_link_options(${target} PRIVATE ${GYRO_WEB_NODE_LINK_OPTIONS} -O1
                       --pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_environment.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
