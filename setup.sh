@@ -139,6 +139,17 @@ tests() {
   return $status
 }
 
+# The web step (web/setup_web.sh web-test); the summary gets the counts of the suites run
+# under Node (each suite is one CTest test there).
+web_tests() {
+  local status=0
+  bash web/setup_web.sh web-test || status=$?
+  step_result=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\2 \1/p' \
+    "$step_log" | awk '{ printf "ok: %d passed under Node, %d failed", $1 - $2, $2 }')
+  [ -n "$step_result" ] || step_result=ok
+  return $status
+}
+
 # The drawing-file reader's fuzz targets (clang, with both sanitizers).
 build_fuzz_targets() {
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER=clang++ \
@@ -204,7 +215,7 @@ case "$mode" in
       step fuzz-drawing-reader fuzz_drawing_reader
       # The page, the WebAssembly tools and unit suites (6-byte build only), the replay
       # comparison and the page in headless Chromium.
-      step web bash web/setup_web.sh web-test
+      step web web_tests
     fi
     # ctest's closing lines, for CI to read.
     for log in "$logs/tests-as-built.log" "$logs/tests-sanitized.log"; do
