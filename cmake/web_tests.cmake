@@ -29,9 +29,15 @@ set(GYRO_WEB_EXCLUDED_files
 # as the test LAYER under Node, in the real file system and with Node's environment.
 function(gyro_web_suite target layer)
   target_compile_options(${target} PRIVATE -O1)
-  # GoogleTest's header, parsed once per suite instead of once per file: 40% of a test
-  # file's compile time.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # GoogleTest's header, parsed once for all suites instead of once per file: 40% of a test
+  # file's compile time. The first suite makes it (17 MB); the others take the same flags.
+  get_property(first GLOBAL PROPERTY GYRO_WEB_FIRST_SUITE)
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+    set_property(GLOBAL PROPERTY GYRO_WEB_FIRST_SUITE ${target})
+  endif()
   target_link_options(${target} PRIVATE ${GYRO_WEB_NODE_LINK_OPTIONS} -O1
                       --pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_environment.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
