@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/drawn_shapes.h"
 #include "hypmath/build_types.h"
 #include "objects/colour.h"
 #include "objects/definition.h"
@@ -67,6 +68,11 @@ class ConstructionObject {
   // ... and makes the pointer visible again.
   void EndDraw();
   int DrawingColour() const;
+  // Between the two, first: when the object is hidden and what its last drawing shown put on
+  // the screen is kept, erases exactly that, without computing its geometry, and answers
+  // true. Otherwise the kind draws, noting what it draws in the shapes NoteDrawing hands it.
+  bool EraseAsDrawn();
+  DrawnShapes& NoteDrawing();
 
  private:
   friend void Show(ConstructionObject* object);
@@ -88,6 +94,10 @@ class ConstructionObject {
   Definition definition_;
   std::string name_;
   mutable GeometryCache cache_;
+  DrawnShapes drawn_;
+  // Whether drawn_ is what the object's last drawing put on the screen shown, not erased
+  // since. An object taken out of the figure forgets it: the screen is drawn afresh without it.
+  bool drawnShown_ = false;
   std::uint64_t visitStamp_ = 0;  // the last descendant walk that met this object
 };
 
