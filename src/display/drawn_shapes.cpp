@@ -7,6 +7,7 @@ namespace gyro {
 void DrawnShapes::Clear() {
   shapes_.clear();
   points_.clear();
+  pixelListsUsed_ = 0;
   texts_.clear();
 }
 
@@ -18,6 +19,12 @@ void DrawnShapes::Polyline(const ScreenPoint* points, int count) {
 
 void DrawnShapes::Circle(int x, int y, int radius) {
   shapes_.push_back({Kind::Circle, x, y, radius, 0});
+}
+
+void DrawnShapes::Pixels(const std::vector<int>& pixels) {
+  if (pixelListsUsed_ == static_cast<int>(pixelLists_.size())) pixelLists_.emplace_back();
+  pixelLists_[static_cast<std::size_t>(pixelListsUsed_)] = pixels;
+  shapes_.push_back({Kind::Pixels, pixelListsUsed_++, 0, 0, 0});
 }
 
 void DrawnShapes::Label(int left, int top, const std::string& text) {
@@ -37,6 +44,9 @@ void DrawnShapes::Erase(Display& display) const {
         break;
       case Kind::Circle:
         graphics.Circle(shape.a, shape.b, shape.c);
+        break;
+      case Kind::Pixels:
+        graphics.CopyPixels(pixelLists_[static_cast<std::size_t>(shape.a)]);
         break;
       case Kind::Label:
         EraseTextInDisk(display, shape.a, shape.b, texts_.substr(shape.c, shape.d));

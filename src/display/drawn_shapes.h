@@ -16,10 +16,12 @@ class DrawnShapes {
   void Clear();
   bool Empty() const { return shapes_.empty(); }
 
-  // Each notes one call as it was made: Graphics::Polyline, Graphics::Circle, a point's label
-  // written with its top left corner at (left, top), and a point's 3 x 3 marker.
+  // Each notes one call as it was made: Graphics::Polyline, Graphics::Circle,
+  // Graphics::CopyPixels, a point's label written with its top left corner at (left, top), and
+  // a point's 3 x 3 marker.
   void Polyline(const ScreenPoint* points, int count);
   void Circle(int x, int y, int radius);
+  void Pixels(const std::vector<int>& pixels);
   void Label(int left, int top, const std::string& text);
   void Marker(int x, int y);
 
@@ -29,15 +31,17 @@ class DrawnShapes {
   void Erase(Display& display) const;
 
  private:
-  enum class Kind { Polyline, Circle, Label, Marker };
-  // Polyline: the points from a, b of them. Circle: x, y, radius. Label: left, top, and the
-  // text from c, d bytes. Marker: x, y.
+  enum class Kind { Polyline, Circle, Pixels, Label, Marker };
+  // Polyline: the points from a, b of them. Circle: x, y, radius. Pixels: the list a. Label:
+  // left, top, and the text from c, d bytes. Marker: x, y.
   struct Shape {
     Kind kind;
     int a, b, c, d;
   };
   std::vector<Shape> shapes_;
   std::vector<ScreenPoint> points_;
+  std::vector<std::vector<int>> pixelLists_;  // kept with their room when cleared
+  int pixelListsUsed_ = 0;
   std::string texts_;
 };
 
