@@ -1,9 +1,10 @@
 #pragma once
 // The corners of the polygon that draws an arc, in pixels: for each vertex angle t the pixel of
 // (cx + r cos t, cy + r sin t), as ScreenX and ScreenY give it when the corner is computed
-// directly in the build's real type, with the position before rounding. Each corner is found in double by rotating the one before;
-// a coordinate whose double value lies too near a half pixel for the rounding to be certain is
-// computed directly instead, so that the pixels never differ from the direct computation.
+// directly in the build's real type, with the position before rounding. Each corner is found
+// in double by rotating the one before; a coordinate whose double value lies too near a half
+// pixel for the rounding to be certain is computed directly instead, so that the pixels never
+// differ from the direct computation.
 #include <array>
 
 #include "display/display.h"

@@ -52,9 +52,10 @@ void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2, DrawnSh
 
 void DrawWorldCircle(Display& display, Real cx, Real cy, Real r, DrawnShapes* noted) {
   if (!AllFinite({cx, cy, r}) || r < Real(0)) return;
-  const int x = ScreenX(display, cx), y = ScreenY(display, cy), radius = ScreenLength(display, r);
-  display.graphics().Circle(x, y, radius);
-  if (noted != nullptr) noted->Circle(x, y, radius);
+  const ScreenPoint centre = ScreenPointOf(display, cx, cy);
+  const int radius = ScreenLength(display, r);
+  display.graphics().Circle(centre.x, centre.y, radius);
+  if (noted != nullptr) noted->Circle(centre, radius, PreciseLength(display, r));
 }
 
 std::vector<Real> ArcVertexAngles(Real a, Real b) {

@@ -13,27 +13,32 @@ void DrawnShapes::Clear() {
 
 void DrawnShapes::Polyline(const ScreenPoint* points, int count) {
   if (count <= 0) return;
-  shapes_.push_back({Kind::Polyline, static_cast<int>(points_.size()), count, 0, 0});
+  shapes_.push_back({Kind::Polyline, static_cast<int>(points_.size()), count, 0, 0, 0, 0});
   points_.insert(points_.end(), points, points + count);
 }
 
-void DrawnShapes::Circle(int x, int y, int radius) {
-  shapes_.push_back({Kind::Circle, x, y, radius, 0});
+void DrawnShapes::Circle(const ScreenPoint& centre, int radius, double preciseRadius) {
+  shapes_.push_back(
+      {Kind::Circle, static_cast<int>(points_.size()), radius, 0, 0, 0, preciseRadius});
+  points_.push_back(centre);
 }
 
-void DrawnShapes::Pixels(const std::vector<int>& pixels) {
+void DrawnShapes::TextPixels(const std::vector<int>& pixels, int left, int top,
+                             const std::string& text) {
   if (pixelListsUsed_ == static_cast<int>(pixelLists_.size())) pixelLists_.emplace_back();
   pixelLists_[static_cast<std::size_t>(pixelListsUsed_)] = pixels;
-  shapes_.push_back({Kind::Pixels, pixelListsUsed_++, 0, 0, 0});
-}
-
-void DrawnShapes::Label(int left, int top, const std::string& text) {
-  shapes_.push_back(
-      {Kind::Label, left, top, static_cast<int>(texts_.size()), static_cast<int>(text.size())});
+  shapes_.push_back({Kind::TextPixels, left, top, static_cast<int>(texts_.size()),
+                     static_cast<int>(text.size()), pixelListsUsed_++, 0});
   texts_ += text;
 }
 
-void DrawnShapes::Marker(int x, int y) { shapes_.push_back({Kind::Marker, x, y, 0, 0}); }
+void DrawnShapes::Label(int left, int top, const std::string& text) {
+  shapes_.push_back({Kind::Label, left, top, static_cast<int>(texts_.size()),
+                     static_cast<int>(text.size()), 0, 0});
+  texts_ += text;
+}
+
+void DrawnShapes::Marker(int x, int y) { shapes_.push_back({Kind::Marker, x, y, 0, 0, 0, 0}); }
 
 void DrawnShapes::Erase(Display& display) const {
   Graphics& graphics = display.graphics();
@@ -42,11 +47,13 @@ void DrawnShapes::Erase(Display& display) const {
       case Kind::Polyline:
         graphics.Polyline(points_.data() + shape.a, shape.b);
         break;
-      case Kind::Circle:
-        graphics.Circle(shape.a, shape.b, shape.c);
+      case Kind::Circle: {
+        const ScreenPoint& centre = points_[static_cast<std::size_t>(shape.a)];
+        graphics.Circle(centre.x, centre.y, shape.b);
         break;
-      case Kind::Pixels:
-        graphics.CopyPixels(pixelLists_[static_cast<std::size_t>(shape.a)]);
+      }
+      case Kind::TextPixels:
+        graphics.CopyPixels(pixelLists_[static_cast<std::size_t>(shape.e)]);
         break;
       case Kind::Label:
         EraseTextInDisk(display, shape.a, shape.b, texts_.substr(shape.c, shape.d));

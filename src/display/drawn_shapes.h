@@ -16,12 +16,13 @@ class DrawnShapes {
   void Clear();
   bool Empty() const { return shapes_.empty(); }
 
-  // Each notes one call as it was made: Graphics::Polyline, Graphics::Circle,
-  // Graphics::CopyPixels, a point's label written with its top left corner at (left, top), and
-  // a point's 3 x 3 marker.
+  // Each notes one call as it was made: Graphics::Polyline; Graphics::Circle about the centre's
+  // pixel, with the centre and radius before rounding; Graphics::CopyPixels of the pixels that
+  // the text sets written at (left, top), as a measurement's label is drawn; a point's label
+  // written with its top left corner at (left, top); and a point's 3 x 3 marker.
   void Polyline(const ScreenPoint* points, int count);
-  void Circle(int x, int y, int radius);
-  void Pixels(const std::vector<int>& pixels);
+  void Circle(const ScreenPoint& centre, int radius, double preciseRadius);
+  void TextPixels(const std::vector<int>& pixels, int left, int top, const std::string& text);
   void Label(int left, int top, const std::string& text);
   void Marker(int x, int y);
 
@@ -31,12 +32,14 @@ class DrawnShapes {
   void Erase(Display& display) const;
 
  private:
-  enum class Kind { Polyline, Circle, Pixels, Label, Marker };
-  // Polyline: the points from a, b of them. Circle: x, y, radius. Pixels: the list a. Label:
-  // left, top, and the text from c, d bytes. Marker: x, y.
+  enum class Kind { Polyline, Circle, TextPixels, Label, Marker };
+  // Polyline: the points from a, b of them. Circle: the centre at point a, radius b and
+  // precise radius. TextPixels: left, top, the text from c, d bytes, and pixel list e. Label:
+  // left, top and the text. Marker: x, y.
   struct Shape {
     Kind kind;
-    int a, b, c, d;
+    int a, b, c, d, e;
+    double preciseRadius;
   };
   std::vector<Shape> shapes_;
   std::vector<ScreenPoint> points_;

@@ -51,9 +51,13 @@ void SetWorldWindow(Display& display, Real ylow, Real yhigh, Real xcentre) {
   window.ymax = yhigh;
 }
 
-std::int16_t ScreenX(const Display& display, Real x) { return RoundToPixel(UnroundedX(display, x)); }
+std::int16_t ScreenX(const Display& display, Real x) {
+  return RoundToPixel(UnroundedX(display, x));
+}
 
-std::int16_t ScreenY(const Display& display, Real y) { return RoundToPixel(UnroundedY(display, y)); }
+std::int16_t ScreenY(const Display& display, Real y) {
+  return RoundToPixel(UnroundedY(display, y));
+}
 
 ScreenPoint ScreenPointOf(const Display& display, Real x, Real y) {
   const Real px = UnroundedX(display, x);
@@ -65,6 +69,11 @@ ScreenPoint ScreenPointOf(const Display& display, Real x, Real y) {
 std::int16_t ScreenLength(const Display& display, Real r) {
   const WorldWindow& window = display.window;
   return RoundToPixel(r * MaxX(display) / (window.xmax - window.xmin));
+}
+
+double PreciseLength(const Display& display, Real r) {
+  const WorldWindow& window = display.window;
+  return static_cast<double>(r * MaxX(display) / (window.xmax - window.xmin));
 }
 
 Real WorldX(const Display& display, int px) {

@@ -22,6 +22,8 @@ std::int16_t ScreenXOf(const Display& display, ExtComplex z);
 std::int16_t ScreenYOf(const Display& display, ExtComplex z);
 // The pixel of (x, y) as ScreenX and ScreenY give it, with the position before rounding.
 ScreenPoint ScreenPointOf(const Display& display, Real x, Real y);
+// The length in pixels before ScreenLength rounds it.
+double PreciseLength(const Display& display, Real r);
 
 // The mouse pointer's position as a complex number (reads the pointer: two polls).
 ExtComplex PointerPosition(Display& display);

@@ -36,7 +36,8 @@ class ConstructionObject {
   // Slot 2, Done: frees the nodes of the parents and children lists, not the objects they
   // refer to. Unlinking from other lists is DeleteObject's.
   virtual ~ConstructionObject();
-  // Slot 3: draws in the colour when shown, in the background colour otherwise.
+  // Slot 3: draws in the colour when shown, in the background colour otherwise: then what the
+  // last drawing shown put on the screen, when that is kept.
   virtual void Draw() = 0;
 
   ObjectKind GetKind() const { return kind_; }

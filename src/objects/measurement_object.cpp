@@ -94,10 +94,11 @@ void DrawMarkArc(Graphics& graphics, const MarkArc& arc, DrawnShapes& noted) {
   const int steps = std::clamp((arc.end - arc.start + 14) / 15, 1, kMostSteps);
   ScreenPoint corners[kMostSteps + 1];
   for (int k = 0; k <= steps; ++k) {
-    const double angle = (arc.start + (arc.end - arc.start) * k / static_cast<double>(steps)) * kDegree;
+    const double angle =
+        (arc.start + (arc.end - arc.start) * k / static_cast<double>(steps)) * kDegree;
     const double dx = arc.radius * std::cos(angle), dy = arc.radius * std::sin(angle);
-    corners[k] = {arc.x + static_cast<int>(std::lround(dx)), arc.y - static_cast<int>(std::lround(dy)),
-                  arc.x + dx, arc.y - dy};
+    corners[k] = {arc.x + static_cast<int>(std::lround(dx)),
+                  arc.y - static_cast<int>(std::lround(dy)), arc.x + dx, arc.y - dy};
   }
   graphics.Polyline(corners, steps + 1);
   noted.Polyline(corners, steps + 1);
@@ -114,7 +115,7 @@ void MeasurementObject::Draw() {
     for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc, noted);
     for (const MarkLabel& label : marks.labels) {
       graphics.CopyPixels(label.pixels);
-      noted.Pixels(label.pixels);
+      noted.TextPixels(label.pixels, label.left, label.top, label.text);
     }
   }
   EndDraw();

@@ -75,7 +75,8 @@ class EraseAsDrawnTest : public ::testing::TestWithParam<unsigned> {
     return Z(r * std::cos(t), r * std::sin(t));
   }
   std::string RandomName() {
-    static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static const std::string letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string name(static_cast<std::size_t>(Below(22)), ' ');
     for (char& c : name) c = letters[static_cast<std::size_t>(Below(letters.size()))];
     return name;
@@ -152,8 +153,9 @@ class EraseAsDrawnTest : public ::testing::TestWithParam<unsigned> {
       case 5:
         if ((a = Pick({K::Point, K::IdealPoint})) >= 0 &&
             (b = Pick({K::Point, K::IdealPoint})) >= 0) {
-          const D definition = D::TwoPoints;
-          add([&](World& w) { return new LineObject(w.context, parents(w, {a, b}), definition, ""); });
+          add([&](World& w) {
+            return new LineObject(w.context, parents(w, {a, b}), D::TwoPoints, "");
+          });
           if (Below(2) == 0) {
             const int line = static_cast<int>(drawn.made.size()) - 1;
             add([&](World& w) {
