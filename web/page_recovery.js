@@ -14,8 +14,10 @@ function takeRestoreChoice() {
 
 function offerRecovery() {
   const line = document.getElementById("recovery");
+  const written = (name) => Module.FS.stat(folder + "/" + name).mtime.getTime();
   const offered = drawingNames().filter((name) => recoveryName.test(name) &&
-    name !== Module.restoredDrawing && name !== Module.keptDrawing).sort().pop();
+    name !== Module.restoredDrawing && name !== Module.keptDrawing)
+    .sort((a, b) => written(a) - written(b) || a.localeCompare(b)).pop();
   line.hidden = !offered;
   line.dataset.name = offered || "";
   document.getElementById("recovery-name").textContent = offered || "";
