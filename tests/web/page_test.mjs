@@ -326,12 +326,44 @@ async function uploadAndLoad(page) {
   await until(page, "stored the uploaded drawing", () => Module.FS.readdir("/drawings").includes("Uploaded_1.gyr"));
   check(Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/drawings/Uploaded_1.gyr"))))
     .equals(fs.readFileSync(savedDrawing)), "the uploaded drawing's bytes in the storage");
+  // A name the storage has in other capitals is replaced once the user agrees: one file.
+  const again = path.join(folder, "pair.gyr");
+  fs.writeFileSync(again, fs.readFileSync(savedDrawing));
+  page.once("dialog", (dialog) => dialog.accept());
+  await input.uploadFile(again);
+  await until(page, "replaced PAIR.GYR", () => Module.FS.readdir("/drawings").includes("pair.gyr"));
+  check(!(await names()).split(" ").includes("PAIR.GYR"), "pair.gyr uploaded in place of PAIR.GYR");
+  // A drawing dropped on the page is stored as an uploaded one.
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], "Dropped.gyr"));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, fs.readFileSync(savedDrawing, "latin1"));
+  if (await until(page, "stored the dropped drawing", () => Module.FS.readdir("/drawings").includes("Dropped.gyr"))) {
+    check(Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/drawings/Dropped.gyr"))))
+      .equals(fs.readFileSync(savedDrawing)), "the dropped drawing's bytes in the storage");
+  }
   const { key } = await userOf(page);
   await key("Space");
   await loadThroughFileOptions(page, "uploaded_1");
   check(await settlesOn(page, pngPixels(loadingShot)) === null,
     "the uploaded drawing loaded through FILE OPTIONS, and the desktop's load of the same file");
   fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// QUIT Program and Yes, past the two last pages: the user ended the program, so nothing of the
+// figure is kept.
+async function quitKeepsNothing(page) {
+  if (!await until(page, "kept the loaded figure", () => Module.keptDrawing !== undefined)) return;
+  const kept = await page.evaluate(() => Module.keptDrawing);
+  const { click, key } = await userOf(page);
+  await click(520, 211);
+  await click(520, 97);
+  await key("Space");  // the two pages before the end
+  await key("Space");
+  await until(page, "ended the program", () => !Module.gyroPage.running);
+  check(await page.evaluate((name) => Module.keptDrawing === undefined &&
+    !Module.FS.readdir("/drawings").includes(name), kept), "no recovery drawing left after QUIT");
 }
 
 const { server, url } = await serve(site);
@@ -387,6 +419,7 @@ try {
   await loadDownloadAndExport(page);
   await recoverAfterReload(page);
   await uploadAndLoad(page);
+  await quitKeepsNothing(page);
 } finally {
   await browser.close();
   server.kill();
