@@ -1,7 +1,8 @@
 // The 1,000-object drag step (the spoke figure) side by side in one run: natively
 // (drag_step_bench_r6, Google Benchmark), as WebAssembly under Node, and as WebAssembly in
-// Debian's headless Chromium; twice each, in turn, so that a change of the machine's load
-// shows. Prints the median time of a step of each, and the ratios to native.
+// Debian's headless Chromium, built plainly and built as the page is (Asyncify); twice
+// each, in turn, so that a change of the machine's load shows. Prints the median time of a
+// step of each, and the ratios to native.
 // Usage, after the native benchmarks (build/) and the browser build (build-web/) are built
 // and the web tests have installed puppeteer-core:
 //   node bench/web/drag_step.mjs [BUILD] [BUILD-WEB] [NODE-MODULES-FOLDER]
@@ -69,16 +70,17 @@ const browser = await puppeteer.launch({
     ...(process.getuid() === 0 ? ["--no-sandbox"] : [])],
 });
 try {
-  const times = { native: [], node: [], chromium: [] };
+  const times = { native: [], node: [], chromium: [], "chromium, as the page": [] };
   for (let pass = 0; pass < 2; ++pass) {
     times.native.push(native());
     times.node.push(underNode());
-    times.chromium.push(await inChromium(browser, url));
+    times.chromium.push(await inChromium(browser, url + "web.html"));
+    times["chromium, as the page"].push(await inChromium(browser, url + "page.html"));
   }
   const ms = (us) => (us / 1000).toFixed(2) + " ms";
   for (const [where, list] of Object.entries(times)) {
     const ratios = list.map((t, i) => (t / times.native[i]).toFixed(1) + "x").join(", ");
-    console.log(`${where.padEnd(8)} ${list.map(ms).join(", ")}` +
+    console.log(`${where.padEnd(22)} ${list.map(ms).join(", ")}` +
       (where === "native" ? "" : `  (${ratios} native)`));
   }
 } finally {

@@ -3,7 +3,14 @@
 // hides P with its descendants, stores the position and shows them again. Built as
 // WebAssembly for Node and for the browser, where Google Benchmark is not at hand; prints the
 // median time of a step over several rounds, and a line "median-us N" for scripts.
+// Built as the page is (GYRO_TIMING_AS_PAGE: Asyncify, and a turn to the browser between the
+// rounds through an indirect call, as the program yields from its backend's virtual Poll), it
+// measures what Asyncify's instrumentation adds to the same step.
 // Usage: drag_step_timing [DRAWING-FILE]   (the browser build reads its embedded figure)
+#ifdef GYRO_TIMING_AS_PAGE
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +35,12 @@ namespace {
 
 constexpr int kRounds = 7;
 constexpr auto kRoundTime = std::chrono::milliseconds(300);
+
+#ifdef GYRO_TIMING_AS_PAGE
+void GiveTurn() { emscripten_sleep(0); }
+#else
+void GiveTurn() {}
+#endif
 
 // The working screen on the scripted backend, as the native benchmark's figure has it.
 struct Screen {
@@ -86,7 +99,9 @@ int Run(const std::string& file) {
   bool away = false;
   std::vector<double> perStep;
   using Clock = std::chrono::steady_clock;
+  void (*volatile betweenRounds)() = GiveTurn;
   for (int round = 0; round < kRounds; ++round) {
+    betweenRounds();
     const Clock::time_point start = Clock::now();
     Clock::time_point now = start;
     long steps = 0;
