@@ -32,6 +32,8 @@ function listDrawings() {
   const select = document.getElementById("drawings");
   const chosen = select.value;
   const names = drawingNames();
+  const listed = names.length > 0 ? names : [""];  // "" stands for the line saying there are none
+  if (Array.from(select.options, (option) => option.value).join("/") === listed.join("/")) return;
   select.replaceChildren(...names.map((name) => new Option(name, name)));
   if (names.length === 0) select.append(new Option("(no drawings yet)", ""));
   if (names.includes(chosen)) select.value = chosen;
