@@ -33,7 +33,8 @@ function listDrawings() {
   const chosen = select.value;
   const names = drawingNames();
   const listed = names.length > 0 ? names : [""];  // "" stands for the line saying there are none
-  if (Array.from(select.options, (option) => option.value).join("/") === listed.join("/")) return;
+  const shown = Array.from(select.options, (option) => option.value);
+  if (shown.length === listed.length && shown.every((name, i) => name === listed[i])) return;
   select.replaceChildren(...names.map((name) => new Option(name, name)));
   if (names.length === 0) select.append(new Option("(no drawings yet)", ""));
   if (names.includes(chosen)) select.value = chosen;

@@ -394,6 +394,9 @@ try {
     await page.screenshot({ path: "page-title-failure.png" });
     failed = true;
   }
+  check(await page.evaluate(() => document.getElementById("download").disabled &&
+    Array.from(document.getElementById("drawings").options, (o) => o.text).join() === "(no drawings yet)"),
+    "an empty storage: nothing to download, and the list says so");
   await construct(page);
   const constructed = await settlesOn(page, pngPixels(constructionShot));
   if (constructed === null) {
