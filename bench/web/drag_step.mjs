@@ -3,8 +3,9 @@
 // Debian's headless Chromium, built plainly and built as the page is (Asyncify); twice
 // each, in turn, so that a change of the machine's load shows. Prints the median time of a
 // step of each, and the ratios to native.
-// Usage, after the native benchmarks (build/) and the browser build (build-web/) are built
-// and the web tests have installed puppeteer-core:
+// Usage, after ./setup.sh web-test (which builds build-web/ and installs puppeteer-core),
+// `cmake --build build --target drag_step_bench_r6` and
+// `cmake --build build-web --target drag-step-timings`:
 //   node bench/web/drag_step.mjs [BUILD] [BUILD-WEB] [NODE-MODULES-FOLDER]
 import { execFileSync, spawn } from "node:child_process";
 import fs from "node:fs";
