@@ -36,13 +36,18 @@ EM_JS(int, gyro_canvas_open, (), {
   if (!canvas) return 0;
   const queue = [];
   // A nap (gyro_canvas_nap) ends with the first event queued, by the listeners below or by
-  // the page's own script.
+  // the page's own script, and with the first request of the page's buttons (answered at the
+  // turn after the nap).
   let wake = null;
-  queue.push = (...events) => {
-    const length = Array.prototype.push.apply(queue, events);
-    if (wake) wake();
-    return length;
+  const waking = (list) => {
+    list.push = (...items) => {
+      const length = Array.prototype.push.apply(list, items);
+      if (wake) wake();
+      return length;
+    };
   };
+  waking(queue);
+  if (Module.gyroPage) waking(Module.gyroPage.requests);
   const at = (e) => {
     const box = canvas.getBoundingClientRect();
     return [Math.floor((e.clientX - box.left) * 640 / box.width),
@@ -106,8 +111,9 @@ EM_JS(int, gyro_canvas_open, (), {
 
 // Control goes back to the browser until an event is queued or the milliseconds have passed.
 EM_ASYNC_JS(void, gyro_canvas_nap, (int milliseconds), {
+  // Nothing is queued at its start: the events were just taken in and the page's requests
+  // answered, and no script has run since.
   const canvas = Module.gyroCanvas;
-  if (canvas.queue.length > 0) return;
   await new Promise((resolve) => {
     const timer = setTimeout(resolve, milliseconds);
     canvas.setWake(() => {
@@ -134,6 +140,7 @@ EM_JS(void, gyro_canvas_present, (const void* rgba), {
   canvas.context.putImageData(canvas.image, 0, 0);
   if (Module.onFramePresented) Module.onFramePresented();
 });
+EM_JS(int, gyro_canvas_scale, (), { return Module.gyroScale || 1; });
 // clang-format on
 
 namespace gyro {
@@ -177,6 +184,7 @@ void CanvasBackend::Poll() {
     return;
   }
   const auto nap = std::clamp<Clock::duration>((now - lastActivity_) / 2, kShortestNap, kLongestNap);
+  if (turnHook_) turnHook_();
   gyro_canvas_nap(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(nap).count()));
   lastYield_ = Clock::now();
   Pump(lastYield_);
@@ -195,6 +203,7 @@ void CanvasBackend::Sleep(int milliseconds) {
 }
 
 void CanvasBackend::YieldToBrowser(int milliseconds) {
+  if (turnHook_) turnHook_();
   if (milliseconds == 0 && open_) {
     gyro_canvas_turn();
   } else {
@@ -221,6 +230,8 @@ bool CanvasBackend::ButtonDown(int button) {
   if (button < 0 || button >= static_cast<int>(buttons_.size())) return false;
   return buttons_[static_cast<std::size_t>(button)].Read();
 }
+
+int CanvasBackend::PresentedScale() const { return gyro_canvas_scale(); }
 
 void CanvasBackend::SetPalette(const Palette& palette) {
   palette_ = palette;
