@@ -186,6 +186,13 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
   sdlUsed_ = true;
   if (!StartVideo(reason)) return false;
   videoStarted_ = true;
+  // SDL would present the window's pixels through an OpenGL texture, drawing the whole
+  // window for every rectangle sent; X11's own framebuffer (shared memory where the server
+  // allows it) sends only the rectangles. A user's SDL_FRAMEBUFFER_ACCELERATION still rules.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 
   int width = kScreenWidth;
   int height = kScreenHeight;
@@ -332,10 +339,13 @@ bool SdlWindowBackend::ButtonDown(int button) {
 bool SdlWindowBackend::TakeEvents() {
   SDL_Event event;
   bool any = false;
+  bool moved = false;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
     any = true;
+    moved = moved || event.type == SDL_MOUSEMOTION;
   }
+  if (moved) presentLog_.Motion(Clock::now());
   return any;
 }
 
@@ -500,6 +510,7 @@ int SdlWindowBackend::PresentedScale() const {
 }
 
 void SdlWindowBackend::Present() {
+  const Clock::time_point begun = Clock::now();
   const Framebuffer::Pixels& pixels = screen_->pixels();
   const PointerOverlay pointer = CurrentPointer();
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -566,7 +577,9 @@ void SdlWindowBackend::Present() {
     SDL_FillRect(surface, nullptr, window.colours[0]);  // the letterbox, black
     CopyScaled(frame_.data(), 0, 0, kScreenWidth - 1, kScreenHeight - 1, placed, window);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    const Clock::time_point converted = Clock::now();
     SDL_UpdateWindowSurface(window_);
+    presentLog_.Present(begun, surface->w, surface->h, converted - begun, Clock::now() - converted);
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
     return;
@@ -575,8 +588,11 @@ void SdlWindowBackend::Present() {
       CopyScaled(frame_.data(), left, top, right, bottom, placed, window);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (written.width > 0 && written.height > 0) {
+    const Clock::time_point converted = Clock::now();
     const SDL_Rect rectangle{written.x, written.y, written.width, written.height};
     SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
+    presentLog_.Present(begun, written.width, written.height, converted - begun,
+                        Clock::now() - converted);
   }
 }
 

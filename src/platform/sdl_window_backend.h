@@ -17,6 +17,7 @@
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/present_log.h"
 #include "platform/stop_signals.h"
 
 struct SDL_Window;
@@ -119,6 +120,7 @@ class SdlWindowBackend final : public Backend {
   bool frameDirty_ = true;  // the window was exposed or resized: draw it afresh
   bool framePresented_ = false;
   Palette palette_ = kPaletteRgb;
+  PresentLog presentLog_;
 };
 
 }  // namespace gyro

@@ -1,0 +1,47 @@
+// What a present of a changed frame costs before it is sent: the palette indices of the whole
+// screen converted into a window's 32-bit pixels, enlarged to the window's size (the 640 x 480
+// screen at 2 and at 1.5) or 1:1 (a picture drawn at the window's own resolution).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/scaled_copy.h"
+
+namespace gyro {
+namespace {
+
+void BM_ConvertWholeFrame(benchmark::State& state) {
+  const int pictureWidth = static_cast<int>(state.range(0));
+  const int pictureHeight = pictureWidth * 3 / 4;
+  const int imageWidth = static_cast<int>(state.range(1));
+  const int imageHeight = imageWidth * 3 / 4;
+  std::vector<std::uint8_t> picture(static_cast<std::size_t>(pictureWidth) * pictureHeight);
+  for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>(i % 13);
+  WindowPixels window;
+  window.width = imageWidth;
+  window.height = imageHeight;
+  window.pitch = imageWidth * 4;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(window.pitch) * imageHeight);
+  window.pixels = pixels.data();
+  for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  for (auto _ : state) {
+    const PixelRectangle written =
+        CopyScaled(IndexedPicture{picture.data(), pictureWidth, pictureHeight},
+                   PictureRectangle{0, 0, pictureWidth - 1, pictureHeight - 1},
+                   PixelRectangle{0, 0, imageWidth, imageHeight}, window);
+    benchmark::DoNotOptimize(written);
+    benchmark::ClobberMemory();
+  }
+  state.counters["window pixels"] = static_cast<double>(imageWidth) * imageHeight;
+}
+BENCHMARK(BM_ConvertWholeFrame)
+    ->Args({640, 1280})   // the screen at 2
+    ->Args({640, 960})    // the screen at 1.5
+    ->Args({1280, 1280})  // drawn at 2, shown 1:1
+    ->Args({2720, 2720})  // drawn at 4.25, shown 1:1
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gyro
+
+BENCHMARK_MAIN();
