@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scaled_copy.h"
+#include "platform/shown_frame.h"
 
 namespace gyro {
 namespace {
@@ -40,6 +41,44 @@ BENCHMARK(BM_ConvertWholeFrame)
     ->Args({1280, 1280})  // drawn at 2, shown 1:1
     ->Args({2720, 2720})  // drawn at 4.25, shown 1:1
     ->Unit(benchmark::kMicrosecond);
+
+// Frames that differ in a share of the pixels of the disk (a drag step of a large figure
+// changes most of them; a pointer move a few hundred), shown in turn on the screen at 2: the
+// comparison with the frame shown and the conversion of what differs.
+void BM_ShowChangedFrame(benchmark::State& state) {
+  const int everyNth = static_cast<int>(state.range(0));
+  std::vector<std::uint8_t> a(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
+  std::vector<std::uint8_t> b = a;
+  long changed = 0;
+  for (int y = 12; y < 467; ++y) {
+    for (int x = 7; x < 462; ++x) {
+      const int dx = x - 234, dy = y - 240;
+      if (dx * dx + dy * dy <= 227 * 227 && (x * 31 + y * 17) % everyNth == 0) {
+        b[static_cast<std::size_t>(y) * kScreenWidth + x] = 15;
+        ++changed;
+      }
+    }
+  }
+  WindowPixels window;
+  window.width = 2 * kScreenWidth;
+  window.height = 2 * kScreenHeight;
+  window.pitch = window.width * 4;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(window.pitch) * window.height);
+  window.pixels = pixels.data();
+  for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  ShownFrame shown;
+  shown.Reset(kScreenWidth, kScreenHeight, PixelRectangle{0, 0, window.width, window.height});
+  const PictureRectangle all{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  shown.Show(a.data(), all, window);
+  bool second = true;
+  for (auto _ : state) {
+    const PixelRectangle written = shown.Show(second ? b.data() : a.data(), all, window);
+    benchmark::DoNotOptimize(written);
+    second = !second;
+  }
+  state.counters["changed pixels"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_ShowChangedFrame)->Arg(1)->Arg(3)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gyro

@@ -4,13 +4,6 @@
 #include <cstring>
 
 namespace gyro {
-namespace {
-
-// Runs of changed pixels closer than this are converted as one: a run costs more to start
-// than a few pixels do to convert.
-constexpr int kRunGap = 8;
-
-}  // namespace
 
 void ShownFrame::Reset(int width, int height, const PixelRectangle& image) {
   width_ = std::max(width, 0);
@@ -28,6 +21,8 @@ void ShownFrame::Reset(int width, int height, const PixelRectangle& image) {
     rowStart_[static_cast<std::size_t>(y)] =
         image.y + FirstWindowPixel(y, std::max(height_, 1), image.height);
   }
+  // Every picture column as wide in the window, as at a whole scale: written by a plainer loop.
+  uniformSpan_ = width_ > 0 && image.width % width_ == 0 ? image.width / width_ : 0;
   columnSource_.resize(static_cast<std::size_t>(std::max(image.width, 0)));
   for (int i = 0; i < image.width; ++i) {
     columnSource_[static_cast<std::size_t>(i)] =
@@ -51,20 +46,46 @@ void ShownFrame::ConvertRun(const std::uint8_t* next, int y, int first, int last
   const std::uint8_t* source = next + static_cast<std::ptrdiff_t>(y) * width_;
   std::uint8_t* row = window.pixels + static_cast<std::ptrdiff_t>(y0) * window.pitch +
                       static_cast<std::ptrdiff_t>(x0) * bytes;
-  const int* columns = columnSource_.data() + (x0 - image_.x);
-  std::uint8_t* at = row;
-  for (int i = 0; i < x1 - x0; ++i, at += bytes) {
-    const std::uint32_t colour = window.colours[source[columns[i]] & 15];
-    if (bytes == 4) {
-      std::memcpy(at, &colour, 4);
+  if (bytes == 4 && x0 == columnStart_[static_cast<std::size_t>(first)] &&
+      x1 == columnStart_[static_cast<std::size_t>(last) + 1]) {
+    // Each picture pixel looked up once and written over the window columns it covers.
+    std::uint8_t* out = row;
+    if (uniformSpan_ == 1) {
+      for (int x = first; x <= last; ++x, out += 4) {
+        std::memcpy(out, &window.colours[source[x] & 15], 4);
+      }
+    } else if (uniformSpan_ == 2) {
+      for (int x = first; x <= last; ++x, out += 8) {
+        const std::uint64_t colour = window.colours[source[x] & 15];
+        const std::uint64_t pair = colour | (colour << 32);
+        std::memcpy(out, &pair, 8);
+      }
     } else {
-      // Little-endian: the pixel's bytes are the value's low bytes in order.
-      for (int b = 0; b < bytes; ++b) at[b] = static_cast<std::uint8_t>(colour >> (8 * b));
+      for (int x = first; x <= last; ++x) {
+        const std::uint32_t colour = window.colours[source[x] & 15];
+          const int span = columnStart_[static_cast<std::size_t>(x) + 1] -
+                         columnStart_[static_cast<std::size_t>(x)];
+        for (int j = 0; j < span; ++j, out += 4) std::memcpy(out, &colour, 4);
+      }
     }
+  } else {
+    ConvertMapped(source, x0, x1, bytes, window.colours, row);
   }
   const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * bytes;
   for (int wy = y0 + 1; wy < y1; ++wy) {
     std::memcpy(row + static_cast<std::ptrdiff_t>(wy - y0) * window.pitch, row, rowBytes);
+  }
+}
+
+void ShownFrame::ConvertMapped(const std::uint8_t* source, int x0, int x1, int bytes,
+                               const std::array<std::uint32_t, 16>& colours,
+                               std::uint8_t* row) const {
+  const int* columns = columnSource_.data() + (x0 - image_.x);
+  std::uint8_t* at = row;
+  for (int i = 0; i < x1 - x0; ++i, at += bytes) {
+    const std::uint32_t colour = colours[source[columns[i]] & 15];
+    // Little-endian: the pixel's bytes are the value's low bytes in order.
+    for (int b = 0; b < bytes; ++b) at[b] = static_cast<std::uint8_t>(colour >> (8 * b));
   }
 }
 
@@ -87,29 +108,42 @@ PixelRectangle ShownFrame::Show(const std::uint8_t* next, const PictureRectangle
     const std::uint8_t* now = next + offset;
     std::uint8_t* before = shown_.data() + offset;
     if (left > right || std::memcmp(now + left, before + left, right - left + 1) == 0) continue;
-    int x = left;
-    while (x <= right) {
-      // Equal stretches are passed over eight pixels at a time.
-      while (x + 8 <= right + 1 && std::memcmp(now + x, before + x, 8) == 0) x += 8;
-      while (x <= right && now[x] == before[x]) ++x;
-      if (x > right) break;
-      const int first = x;
-      int last = x;
-      for (int gap = 0; x <= right && gap < kRunGap; ++x) {
-        if (now[x] != before[x]) {
-          last = x;
-          gap = 0;
-        } else {
-          ++gap;
-        }
+    // Eight pixels at a time: a run is a stretch of blocks that differ, with at most one
+    // equal block inside; the few equal pixels converted with it cost less than a new run.
+    const int blocks = (right - left) / 8 + 1;
+    const auto differs = [&](int block) {
+      const int from = left + 8 * block;
+      if (from + 8 > right + 1) {
+        const auto length = static_cast<std::size_t>(right + 1 - from);
+        return std::memcmp(now + from, before + from, length) != 0;
       }
+      std::uint64_t one, other;
+      std::memcpy(&one, now + from, 8);
+      std::memcpy(&other, before + from, 8);
+      return one != other;
+    };
+    int block = 0;
+    while (block < blocks) {
+      if (!differs(block)) {
+        ++block;
+        continue;
+      }
+      const int firstBlock = block;
+      int lastBlock = block++;
+      while (block < blocks && (differs(block) || (block + 1 < blocks && differs(block + 1)))) {
+        lastBlock = differs(block) ? block : block + 1;
+        block = lastBlock + 1;
+      }
+      int first = left + 8 * firstBlock;
+      int last = std::min(right, left + 8 * lastBlock + 7);
+      while (now[first] == before[first]) ++first;
+      while (now[last] == before[last]) --last;
       ConvertRun(next, y, first, last, window);
       std::memcpy(before + first, now + first, static_cast<std::size_t>(last - first + 1));
       minX = std::min(minX, first);
       maxX = std::max(maxX, last);
       minY = std::min(minY, y);
       maxY = std::max(maxY, y);
-      x = last + 1;
     }
   }
   if (maxX < 0) return written;

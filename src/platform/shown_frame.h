@@ -3,6 +3,7 @@
 // in the window's pixels. A new frame is shown by converting only the picture pixels that
 // differ from the ones shown, in runs along each row, so that a present costs what changed
 // rather than the window's size.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,9 @@ class ShownFrame {
   // Converts picture pixels [first, last] of row y into the window.
   void ConvertRun(const std::uint8_t* next, int y, int first, int last,
                   WindowPixels& window) const;
+  // Window columns [x0, x1) of a row, each from the picture column it maps to.
+  void ConvertMapped(const std::uint8_t* source, int x0, int x1, int bytes,
+                     const std::array<std::uint32_t, 16>& colours, std::uint8_t* row) const;
 
   std::vector<std::uint8_t> shown_;
   bool whole_ = true;
@@ -37,6 +41,7 @@ class ShownFrame {
   std::vector<int> columnStart_, rowStart_;
   // The picture column of each window column of the image.
   std::vector<int> columnSource_;
+  int uniformSpan_ = 0;  // window columns per picture column, when they are all alike
 };
 
 }  // namespace gyro

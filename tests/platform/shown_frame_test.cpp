@@ -11,7 +11,8 @@ namespace gyro {
 namespace {
 
 struct Window {
-  Window(int width, int height, int bytes) : pixels(static_cast<std::size_t>(width * bytes + 4) * height, 0xEE) {
+  Window(int width, int height, int bytes)
+      : pixels(static_cast<std::size_t>(width * bytes + 4) * height, 0xEE) {
     view.width = width;
     view.height = height;
     view.bytesPerPixel = bytes;
