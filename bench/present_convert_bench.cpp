@@ -25,11 +25,15 @@ void BM_ConvertWholeFrame(benchmark::State& state) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(window.pitch) * imageHeight);
   window.pixels = pixels.data();
   for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  ShownFrame shown;
   for (auto _ : state) {
+    // As after the window was exposed or resized: nothing is known to be shown.
+    state.PauseTiming();
+    shown.Reset(pictureWidth, pictureHeight, PixelRectangle{0, 0, imageWidth, imageHeight});
+    state.ResumeTiming();
     const PixelRectangle written =
-        CopyScaled(IndexedPicture{picture.data(), pictureWidth, pictureHeight},
-                   PictureRectangle{0, 0, pictureWidth - 1, pictureHeight - 1},
-                   PixelRectangle{0, 0, imageWidth, imageHeight}, window);
+        shown.Show(picture.data(), PictureRectangle{0, 0, pictureWidth - 1, pictureHeight - 1},
+                   window);
     benchmark::DoNotOptimize(written);
     benchmark::ClobberMemory();
   }

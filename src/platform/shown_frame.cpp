@@ -96,8 +96,12 @@ PixelRectangle ShownFrame::Show(const std::uint8_t* next, const PictureRectangle
   if (whole_) {
     whole_ = false;
     std::memcpy(shown_.data(), next, shown_.size());
-    return CopyScaled(IndexedPicture{next, width_, height_},
-                      PictureRectangle{0, 0, width_ - 1, height_ - 1}, image_, window);
+    for (int y = 0; y < height_; ++y) ConvertRun(next, y, 0, width_ - 1, window);
+    const int x0 = std::max(image_.x, 0), y0 = std::max(image_.y, 0);
+    const int x1 = std::min(image_.x + image_.width, window.width);
+    const int y1 = std::min(image_.y + image_.height, window.height);
+    if (x0 < x1 && y0 < y1) written = {x0, y0, x1 - x0, y1 - y0};
+    return written;
   }
   const int left = std::max(part.left, 0), top = std::max(part.top, 0);
   const int right = std::min(part.right, width_ - 1);
