@@ -24,6 +24,8 @@ point_x=234 point_y=250
 
 start_display || exit 1
 export GYRO_PRESENT_LOG="$WORK/present.log"
+# The figure the program saves when it is stopped goes to the scratch folder, not the user's.
+export XDG_DATA_HOME="$WORK/data"
 case "$scenario" in
   idle)
     start_program "$program" || exit 1

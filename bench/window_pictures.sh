@@ -32,6 +32,7 @@ for size in 1366x768 1920x1080 3840x2160; do
     export DISPLAY=":$(head -n 1 "$WORK/display")"
     unset WAYLAND_DISPLAY
     export XDG_CONFIG_HOME="$WORK/config"
+    export XDG_DATA_HOME="$WORK/data"  # where a stopped program saves its figure
     "$program" --no-title --theme "$theme" "$drawing" >"$WORK/program.out" 2>&1 &
     PROGRAM_PID=$!
     window=$(timeout 20 xdotool search --sync --name '^Gyrograph$' | head -n 1)
