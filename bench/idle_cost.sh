@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The processor time that the window program takes, measured under a private Xvfb from
 # /proc/PID/stat, while it is driven with real X input events (xdotool). Prints the share of
-# one core. Usage: bench/idle_cost.sh [GYROGRAPH] [SECONDS] [SCENARIO] (default
+# one core, and from the window's own record of what it presented (GYRO_PRESENT_LOG) the
+# moves taken in, the frames presented after the first move, how long after each move the
+# next frame was presented and the last one before the next move, and what a present cost in
+# converting and sending. Usage: bench/idle_cost.sh [GYROGRAPH] [SECONDS] [SCENARIO] (default
 # build/src/app/gyrograph, 10 seconds, idle), where SCENARIO is one of
 #   idle    the working screen of an empty figure, the pointer still;
 #   rest    the pointer resting on a free point of a 1,000-object drawing (spoke_figure.sh);
@@ -20,6 +23,9 @@ trap 'window_cleanup; rm -rf "$WORK"' EXIT
 point_x=234 point_y=250
 
 start_display || exit 1
+export GYRO_PRESENT_LOG="$WORK/present.log"
+# The figure the program saves when it is stopped goes to the scratch folder, not the user's.
+export XDG_DATA_HOME="$WORK/data"
 case "$scenario" in
   idle)
     start_program "$program" || exit 1
@@ -73,3 +79,30 @@ awk -v t0="$start_ticks" -v t1="$end_ticks" -v s0="$start_time" -v s1="$end_time
     -v hz="$(getconf CLK_TCK)" -v what="$scenario" 'BEGIN {
   printf "%s cost: %.2f%% of one core (%d ticks of 1/%d s in %.1f s)\n",
          what, 100 * (t1 - t0) / hz / (s1 - s0), t1 - t0, hz, s1 - s0 }'
+
+# The log is complete once the program has ended.
+kill "$PROGRAM_PID" 2>/dev/null && wait "$PROGRAM_PID" 2>/dev/null
+PROGRAM_PID=""
+[ -s "$GYRO_PRESENT_LOG" ] || exit 0  # a program that keeps no record
+[ -z "${KEEP_LOG:-}" ] || cp "$GYRO_PRESENT_LOG" "$KEEP_LOG"  # KEEP_LOG=FILE keeps the record
+sort -n -k2 "$GYRO_PRESENT_LOG" | awk '
+  function percentile(values, n, p,   i, j, t) {
+    for (i = 2; i <= n; i++) { t = values[i]; for (j = i - 1; j >= 1 && values[j] > t; j--) values[j + 1] = values[j]; values[j + 1] = t }
+    return n == 0 ? 0 : values[int((n - 1) * p) + 1]
+  }
+  $1 == "move" {
+    if (moves > 0 && last > waiting[moves]) { settles++; settle[settles] = last - waiting[moves] }
+    moves++; waiting[moves] = $2
+  }
+  $1 == "present" && moves > 0 {
+    presents++
+    cost[presents] = $5 + $6; pixels += $3 * $4; last = $2
+    for (; shown < moves; shown++) { latencies++; latency[latencies] = $2 - waiting[shown + 1] }
+  }
+  END {
+    if (moves == 0) exit
+    printf "moves %d, presents after the first %d (%.0f window pixels each on average)\n", moves, presents, presents ? pixels / presents : 0
+    printf "move to the next present: median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n", percentile(latency, latencies, 0.5) / 1000, percentile(latency, latencies, 0.99) / 1000, percentile(latency, latencies, 1) / 1000
+    printf "move to the last present before the next move: median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n", percentile(settle, settles, 0.5) / 1000, percentile(settle, settles, 0.99) / 1000, percentile(settle, settles, 1) / 1000
+    printf "a present, converting and sending: median %.2f ms, 95th percentile %.2f ms, longest %.2f ms\n", percentile(cost, presents, 0.5) / 1000, percentile(cost, presents, 0.95) / 1000, percentile(cost, presents, 1) / 1000
+  }'

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -26,8 +27,9 @@ FileWriteResult WritePicture(Shell& shell, const std::filesystem::path& out) {
   Platform& platform = shell.platform();
   const PictureFormat format = NamesSvgPicture(out.string()) ? PictureFormat::Svg
                                                              : PictureFormat::Png;
-  const int scale = std::clamp(platform.backend.PresentedScale(), kSmallestScale,
-                               kLargestScale);
+  // Pictures are drawn at whole scales: the largest not above the window's.
+  const int whole = static_cast<int>(std::floor(platform.backend.PresentedScale()));
+  const int scale = std::clamp(whole, kSmallestScale, kLargestScale);
   return ExportWorkingFigure(shell.objectList, format, scale,
                              ThemePalette(platform.themes.Current()), out);
 }

@@ -10,6 +10,8 @@
 
 namespace gyro {
 
+class DeviceScreen;
+
 struct PointerSample {
   int x = 320;  // screen pixels, before the driver's travel limits
   int y = 240;
@@ -24,6 +26,10 @@ class Backend {
 
   // Called once by Platform before anything else.
   virtual void Connect(const Framebuffer& screen, KeyboardBuffer& keys) = 0;
+  // Called once by Platform after Connect. A backend that presents at a scale calls
+  // device.SetScale(k) and presents device.Pixels() as they are; one that never does keeps
+  // presenting the logical screen.
+  virtual void ConnectDevice(DeviceScreen& device) { (void)device; }
 
   // Graphics mode: shows the screen. False, with a reason, when no screen can be shown.
   virtual bool OpenScreen(std::string& reason) = 0;
@@ -50,9 +56,9 @@ class Backend {
   // The colours the palette indices are presented in from the next frame on (the standard
   // palette until then).
   virtual void SetPalette(const Palette& palette) { (void)palette; }
-  // How many pixels of the display one screen pixel takes where the frame is shown, in
-  // whole pixels (1 with no display).
-  virtual int PresentedScale() const { return 1; }
+  // How many pixels of the display one screen pixel takes where the frame is shown (1 with
+  // no display; 1.5 on a window of 960 x 720).
+  virtual double PresentedScale() const { return 1; }
 
   // A delay; the scripted backend takes no real time. A window closed during the delay
   // ends the run here, as in Poll.

@@ -12,6 +12,7 @@
 #include "platform/pointer_arrow.h"
 #include "platform/process.h"
 #include "platform/scaled_copy.h"
+#include "platform/window_scale.h"
 
 namespace gyro {
 namespace {
@@ -34,10 +35,9 @@ constexpr auto kLongestNap = 100ms;
 constexpr std::uint8_t kBlackIndex = 0;
 constexpr std::uint8_t kWhiteIndex = 15;
 
-// Room for a window twice the screen's size, with its title bar.
-constexpr int kDoubleWidth = 2 * kScreenWidth;
-constexpr int kDoubleHeight = 2 * kScreenHeight;
-constexpr int kWindowFrameAllowance = 40;
+// After input, a frame that shows only the pointer moved waits this long for what the
+// program draws in answer, so that both are shown in one frame.
+constexpr auto kReactionWait = 8ms;
 
 // Video drivers that show no window; SDL would fall back to them quietly when no display is
 // reachable.
@@ -186,15 +186,19 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
   sdlUsed_ = true;
   if (!StartVideo(reason)) return false;
   videoStarted_ = true;
-
-  int width = kScreenWidth;
-  int height = kScreenHeight;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= kDoubleWidth &&
-      usable.h >= kDoubleHeight + kWindowFrameAllowance) {
-    width = kDoubleWidth;
-    height = kDoubleHeight;
+  // SDL would present the window's pixels through an OpenGL texture, drawing the whole
+  // window for every rectangle sent; X11's own framebuffer (shared memory where the server
+  // allows it) sends only the rectangles. A user's SDL_FRAMEBUFFER_ACCELERATION still rules.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
+
+  double scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = OpeningScale(usable.w, usable.h);
+  const int width = static_cast<int>(std::lround(kScreenWidth * scale));
+  const int height = static_cast<int>(std::lround(kScreenHeight * scale));
   window_ = SDL_CreateWindow("Gyrograph", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   // The window's own pixels, written by the backend itself: a present then costs only what
@@ -205,6 +209,7 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
     return false;
   }
   WatchDisplayConnection();
+  FollowWindowSize(scale);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -214,7 +219,6 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
       mode.refresh_rate > 0) {
     frameInterval_ = std::chrono::duration_cast<Clock::duration>(1s) / mode.refresh_rate;
   }
-  frame_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
   pointerInWindow_ = SDL_GetMouseFocus() == window_;
   if (pointerInWindow_) {
     int x = 0, y = 0;
@@ -223,7 +227,7 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
   }
   Clock::time_point now = Clock::now();
   lastActivity_ = lastInput_ = now;
-  presented_.assign(frame_.size(), 0);
+  presented_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
   presentedPointer_ = PointerOverlay{};
   frameDirty_ = true;
   framePresented_ = false;
@@ -301,9 +305,12 @@ SdlWindowBackend::PumpResult SdlWindowBackend::Pump(Clock::time_point now) {
   if (result.input) {
     lastInput_ = lastActivity_ = now;
     awaitingReaction_ = true;
+    versionAtInput_ = screen_->version();
   }
   if (FrameDiffers()) {
-    if (now - lastPresent_ >= frameInterval_) {
+    const bool awaitingDrawing = awaitingReaction_ && screen_->version() == versionAtInput_ &&
+                                 now - lastInput_ < kReactionWait;
+    if (!awaitingDrawing && now - lastPresent_ >= frameInterval_) {
       lastPresent_ = now;
       Present();
       result.presented = true;
@@ -332,10 +339,13 @@ bool SdlWindowBackend::ButtonDown(int button) {
 bool SdlWindowBackend::TakeEvents() {
   SDL_Event event;
   bool any = false;
+  bool moved = false;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
     any = true;
+    moved = moved || event.type == SDL_MOUSEMOTION;
   }
+  if (moved) presentLog_.Motion(Clock::now());
   return any;
 }
 
@@ -421,24 +431,17 @@ void SdlWindowBackend::OutputScale(double& scaleX, double& scaleY) const {
   scaleY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
 }
 
-SdlWindowBackend::Placement SdlWindowBackend::ImagePlacement() const {
+PixelRectangle SdlWindowBackend::ImagePlacement() const {
   int outputWidth = kScreenWidth, outputHeight = kScreenHeight;
   OutputSize(outputWidth, outputHeight);
-  double scale = std::min(static_cast<double>(outputWidth) / kScreenWidth,
-                          static_cast<double>(outputHeight) / kScreenHeight);
-  Placement placement;
-  placement.width = std::max(1, static_cast<int>(std::lround(kScreenWidth * scale)));
-  placement.height = std::max(1, static_cast<int>(std::lround(kScreenHeight * scale)));
-  placement.x = (outputWidth - placement.width) / 2;
-  placement.y = (outputHeight - placement.height) / 2;
-  return placement;
+  return CentredImage(FittingScale(outputWidth, outputHeight), outputWidth, outputHeight);
 }
 
 void SdlWindowBackend::MovePointerTo(int windowX, int windowY) {
   if (window_ == nullptr) return;
   double scaleX = 1, scaleY = 1;
   OutputScale(scaleX, scaleY);
-  Placement image = ImagePlacement();
+  const PixelRectangle image = ImagePlacement();
   int x = static_cast<int>(
       std::floor((windowX * scaleX - image.x) * kScreenWidth / static_cast<double>(image.width)));
   int y = static_cast<int>(std::floor((windowY * scaleY - image.y) * kScreenHeight /
@@ -457,7 +460,7 @@ void SdlWindowBackend::WarpPointer(int x, int y) {
   if ((flags & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)) == 0) return;
   double scaleX = 1, scaleY = 1;
   OutputScale(scaleX, scaleY);
-  Placement image = ImagePlacement();
+  const PixelRectangle image = ImagePlacement();
   double outputX = image.x + (x + 0.5) * image.width / kScreenWidth;
   double outputY = image.y + (y + 0.5) * image.height / kScreenHeight;
   SDL_WarpMouseInWindow(window_, static_cast<int>(outputX / scaleX),
@@ -494,60 +497,62 @@ void SdlWindowBackend::SetPalette(const Palette& palette) {
   frameDirty_ = true;
 }
 
-int SdlWindowBackend::PresentedScale() const {
+double SdlWindowBackend::PresentedScale() const {
   if (window_ == nullptr) return 1;
-  return std::max(1, ImagePlacement().width / kScreenWidth);
+  return static_cast<double>(ImagePlacement().width) / kScreenWidth;
 }
 
 void SdlWindowBackend::Present() {
-  const Framebuffer::Pixels& pixels = screen_->pixels();
+  const Clock::time_point begun = Clock::now();
   const PointerOverlay pointer = CurrentPointer();
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  // The window's pixels are lost when it was exposed or resized: then everything is copied.
-  const bool whole = !framePresented_ || frameDirty_ || surface == nullptr ||
-                     surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
-  // The rows and columns that changed since the last present, the pointer's old and new
-  // place included.
-  int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
-  auto include = [&](int x0, int y0, int x1, int y1) {
-    left = std::min(left, x0);
-    top = std::min(top, y0);
-    right = std::max(right, x1);
-    bottom = std::max(bottom, y1);
-  };
-  if (whole) {
-    include(0, 0, kScreenWidth - 1, kScreenHeight - 1);
-  } else {
-    for (int y = 0; y < kScreenHeight; ++y) {
-      const std::uint8_t* now = pixels.data() + static_cast<std::size_t>(y) * kScreenWidth;
-      const std::uint8_t* before = presented_.data() + static_cast<std::size_t>(y) * kScreenWidth;
-      if (std::memcmp(now, before, kScreenWidth) == 0) continue;
-      int first = 0, last = kScreenWidth - 1;
-      while (now[first] == before[first]) ++first;
-      while (now[last] == before[last]) --last;
-      include(first, y, last, y);
-    }
-    for (const PointerOverlay& overlay : {presentedPointer_, pointer}) {
-      if (overlay.drawn) {
-        include(overlay.left, overlay.top, std::min(overlay.left + kArrowWidth, kScreenWidth) - 1,
-                std::min(overlay.top + kArrowHeight, kScreenHeight) - 1);
-      }
-    }
+  const PointerOverlay erased = presentedPointer_;
+  if (comparedVersion_ != screen_->version() || pixelsDiffer_ || !framePresented_) {
+    std::memcpy(presented_.data(), screen_->pixels().data(), presented_.size());
   }
-  frameDirty_ = false;
-  framePresented_ = true;
   comparedVersion_ = screen_->version();
   pixelsDiffer_ = false;
   presentedPointer_ = pointer;
-  if (right < left) return;
-  for (int y = top; y <= bottom; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth + left;
-    const std::size_t count = static_cast<std::size_t>(right - left + 1);
-    std::memcpy(presented_.data() + row, pixels.data() + row, count);
-    std::memcpy(frame_.data() + row, pixels.data() + row, count);
-  }
-  if (pointer.drawn) DrawPointer(pointer, left, top, right, bottom);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
+  const PixelRectangle image = CentredImage(FittingScale(surface->w, surface->h), surface->w,
+                                            surface->h);
+  const bool resized = surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+  if (resized) FollowWindowSize(FittingScale(surface->w, surface->h));
+  const Picture picture = CurrentPicture();
+  // The window's pixels are lost when it was exposed or resized: then everything is copied.
+  const bool whole = !framePresented_ || frameDirty_ || resized ||
+                     !shown_.Holds(picture.width, picture.height, image);
+  frameDirty_ = false;
+  framePresented_ = true;
+  surfaceWidth_ = surface->w;
+  surfaceHeight_ = surface->h;
+  PictureRectangle part{0, 0, picture.width - 1, picture.height - 1};
+  if (whole) {
+    shown_.Reset(picture.width, picture.height, image);
+    composed_.assign(picture.pixels,
+                     picture.pixels + static_cast<std::size_t>(picture.width) * picture.height);
+  } else {
+    if (picture.changed.has_value()) part = *picture.changed;
+    for (const PointerOverlay& overlay : {erased, pointer}) {
+      if (!overlay.drawn) continue;
+      const PictureRectangle arrow = ArrowBox(overlay, picture.scale);
+      if (part.Empty()) {
+        part = arrow;
+      } else {
+        part = {std::min(part.left, arrow.left), std::min(part.top, arrow.top),
+                std::max(part.right, arrow.right), std::max(part.bottom, arrow.bottom)};
+      }
+    }
+    part = {std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, picture.width - 1),
+            std::min(part.bottom, picture.height - 1)};
+    if (part.Empty()) return;
+    for (int y = part.top; y <= part.bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * picture.width + part.left;
+      std::memcpy(composed_.data() + row, picture.pixels + row,
+                  static_cast<std::size_t>(part.right - part.left + 1));
+    }
+  }
+  if (pointer.drawn) DrawPointer(pointer, picture, part);
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   WindowPixels window;
   window.pixels = static_cast<std::uint8_t*>(surface->pixels);
@@ -560,40 +565,90 @@ void SdlWindowBackend::Present() {
     window.colours[i] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
                                    rgb & 0xFF);
   }
-  const Placement image = ImagePlacement();
-  const PixelRectangle placed{image.x, image.y, image.width, image.height};
-  if (whole) {
-    SDL_FillRect(surface, nullptr, window.colours[0]);  // the letterbox, black
-    CopyScaled(frame_.data(), 0, 0, kScreenWidth - 1, kScreenHeight - 1, placed, window);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window_);
-    surfaceWidth_ = surface->w;
-    surfaceHeight_ = surface->h;
-    return;
-  }
-  const PixelRectangle written =
-      CopyScaled(frame_.data(), left, top, right, bottom, placed, window);
+  if (whole) SDL_FillRect(surface, nullptr, window.colours[0]);  // the margin: background
+  const PixelRectangle written = shown_.Show(composed_.data(), part, window);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (written.width > 0 && written.height > 0) {
+  const Clock::time_point converted = Clock::now();
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+    presentLog_.Present(begun, surface->w, surface->h, converted - begun,
+                        Clock::now() - converted);
+  } else if (written.width > 0 && written.height > 0) {
     const SDL_Rect rectangle{written.x, written.y, written.width, written.height};
     SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
+    presentLog_.Present(begun, written.width, written.height, converted - begun,
+                        Clock::now() - converted);
   }
 }
 
-// The pointer over the screen's pixels, as far as it lies in the rectangle converted.
-void SdlWindowBackend::DrawPointer(const PointerOverlay& pointer, int left, int top, int right,
-                                   int bottom) {
+SdlWindowBackend::Picture SdlWindowBackend::CurrentPicture() {
+  Picture picture;
+#ifdef GYRO_DEVICE_SCREEN
+  if (device_ != nullptr) {
+    picture.pixels = device_->Pixels();
+    picture.width = device_->Width();
+    picture.height = device_->Height();
+    picture.scale = device_->Scale();
+    const auto changed = device_->TakeChanged();
+    picture.changed = changed.Empty() ? PictureRectangle{}
+                                      : PictureRectangle{changed.left, changed.top,
+                                                         changed.right, changed.bottom};
+    return picture;
+  }
+#endif
+  picture.pixels = screen_->pixels().data();
+  return picture;
+}
+
+void SdlWindowBackend::FollowWindowSize(double scale) {
+#ifdef GYRO_DEVICE_SCREEN
+  // Drawn again at once at the window's scale; the device screen keeps its own bounds.
+  if (device_ != nullptr && scale > 0) device_->SetScale(scale);
+#else
+  (void)scale;
+#endif
+}
+
+PictureRectangle SdlWindowBackend::ArrowBox(const PointerOverlay& pointer, double scale) {
+  const auto at = [scale](int logical) { return static_cast<int>(std::floor(logical * scale)); };
+  return {at(pointer.left), at(pointer.top), at(pointer.left + kArrowWidth) - 1,
+          at(pointer.top + kArrowHeight) - 1};
+}
+
+// The pointer over the picture, each of its dots as large as a screen pixel is there, as far
+// as it lies in the part being presented.
+void SdlWindowBackend::DrawPointer(const PointerOverlay& pointer, const Picture& picture,
+                                   const PictureRectangle& part) {
+  const auto at = [&picture](int logical) {
+    return static_cast<int>(std::floor(logical * picture.scale));
+  };
+  const int left = std::max(part.left, 0), top = std::max(part.top, 0);
+  const int right = std::min(part.right, picture.width - 1);
+  const int bottom = std::min(part.bottom, picture.height - 1);
   for (int row = 0; row < kArrowHeight; ++row) {
-    const int y = pointer.top + row;
-    if (y < top || y > bottom) continue;
+    const int y0 = std::max(at(pointer.top + row), top);
+    const int y1 = std::min(at(pointer.top + row + 1) - 1, bottom);
     for (int column = 0; kArrow[row][column] != '\0'; ++column) {
-      const int x = pointer.left + column;
       const char dot = kArrow[row][column];
-      if (dot == ' ' || x < left || x > right) continue;
-      frame_[static_cast<std::size_t>(y) * kScreenWidth + x] =
-          dot == 'X' ? kBlackIndex : kWhiteIndex;
+      if (dot == ' ') continue;
+      const std::uint8_t colour = dot == 'X' ? kBlackIndex : kWhiteIndex;
+      const int x0 = std::max(at(pointer.left + column), left);
+      const int x1 = std::min(at(pointer.left + column + 1) - 1, right);
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          composed_[static_cast<std::size_t>(y) * picture.width + x] = colour;
+        }
+      }
     }
   }
 }
+
+#ifdef GYRO_DEVICE_SCREEN
+void SdlWindowBackend::ConnectDevice(DeviceScreen& device) {
+  device_ = &device;
+  frameDirty_ = true;
+  if (window_ != nullptr) FollowWindowSize(PresentedScale());
+}
+#endif
 
 }  // namespace gyro

@@ -12,11 +12,22 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/present_log.h"
+#include "platform/scaled_copy.h"
+#include "platform/shown_frame.h"
+
+// The device screen, drawing the screen at the window's resolution, where this build has it;
+// without it the window shows the screen enlarged.
+#if __has_include("platform/device_screen.h")
+#include "platform/device_screen.h"
+#define GYRO_DEVICE_SCREEN 1
+#endif
 #include "platform/stop_signals.h"
 
 struct SDL_Window;
@@ -33,6 +44,10 @@ class SdlWindowBackend final : public Backend {
   SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
   void Connect(const Framebuffer& screen, KeyboardBuffer& keys) override;
+#ifdef GYRO_DEVICE_SCREEN
+  // From then on the window shows the device screen 1:1, drawn at the window's scale.
+  void ConnectDevice(DeviceScreen& device) override;
+#endif
   bool OpenScreen(std::string& reason) override;
   void CloseScreen() override;
   bool MouseAttached() const override { return true; }
@@ -45,7 +60,8 @@ class SdlWindowBackend final : public Backend {
   void WarpPointer(int x, int y) override;
   void SetPointerShown(bool shown) override;
   void SetPalette(const Palette& palette) override;
-  int PresentedScale() const override;
+  // The scale the screen is shown at: its width in the window over 640.
+  double PresentedScale() const override;
   // Really sleeps, taking in events and presenting meanwhile; throws like Poll.
   void Sleep(int milliseconds) override;
 
@@ -63,8 +79,13 @@ class SdlWindowBackend final : public Backend {
     bool operator==(const PointerOverlay&) const = default;
   };
 
-  struct Placement {  // where the 640 x 480 image lies in the window's output, in pixels
-    int x = 0, y = 0, width = kScreenWidth, height = kScreenHeight;
+  // What is presented: the screen, or the device screen drawn at the window's scale.
+  struct Picture {
+    const std::uint8_t* pixels = nullptr;
+    int width = kScreenWidth, height = kScreenHeight;
+    double scale = 1;  // its pixels per screen pixel
+    // What changed since the last present, where the picture knows; else it is compared.
+    std::optional<PictureRectangle> changed;
   };
 
   PumpResult Pump(Clock::time_point now);
@@ -76,8 +97,14 @@ class SdlWindowBackend final : public Backend {
   PointerOverlay CurrentPointer() const;
   bool FrameDiffers();
   void Present();
-  void DrawPointer(const PointerOverlay& pointer, int left, int top, int right, int bottom);
-  Placement ImagePlacement() const;
+  Picture CurrentPicture();
+  // The window's pixels per screen pixel changed: the device screen is drawn again at it.
+  void FollowWindowSize(double scale);
+  static PictureRectangle ArrowBox(const PointerOverlay& pointer, double scale);
+  void DrawPointer(const PointerOverlay& pointer, const Picture& picture,
+                   const PictureRectangle& part);
+  // Where the screen lies in the window's pixels.
+  PixelRectangle ImagePlacement() const;
   void OutputSize(int& width, int& height) const;  // the window's size in pixels
   // Output pixels per window coordinate (they differ on high-density displays).
   void OutputScale(double& scaleX, double& scaleY) const;
@@ -94,7 +121,9 @@ class SdlWindowBackend final : public Backend {
   bool sdlUsed_ = false;       // SDL_Quit is owed at the end
   bool videoStarted_ = false;  // the video subsystem is up
   SDL_Window* window_ = nullptr;
-  std::vector<std::uint8_t> frame_;  // the image presented, pointer included
+  DeviceScreen* device_ = nullptr;
+  std::vector<std::uint8_t> composed_;  // the picture with the pointer, as presented next
+  ShownFrame shown_;                    // and as the window shows it
   int surfaceWidth_ = 0, surfaceHeight_ = 0;  // the window's pixels, as last written
   std::vector<std::uint8_t> presented_;  // the screen's pixels as presented
   PointerOverlay presentedPointer_;
@@ -112,6 +141,7 @@ class SdlWindowBackend final : public Backend {
   Clock::time_point lastInput_{};
   Clock::time_point lastActivity_{};  // input, or a changed frame presented
   bool awaitingReaction_ = false;     // input came, and nothing it changed is shown yet
+  std::uint64_t versionAtInput_ = 0;  // the screen's version when it came
   Clock::time_point lastPresent_{};
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   std::uint64_t comparedVersion_ = 0;  // the screen's version last compared with presented_
@@ -119,6 +149,7 @@ class SdlWindowBackend final : public Backend {
   bool frameDirty_ = true;  // the window was exposed or resized: draw it afresh
   bool framePresented_ = false;
   Palette palette_ = kPaletteRgb;
+  PresentLog presentLog_;
 };
 
 }  // namespace gyro

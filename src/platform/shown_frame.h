@@ -1,0 +1,47 @@
+#pragma once
+// What a window shows: the picture of palette indices it last presented, and where that lies
+// in the window's pixels. A new frame is shown by converting only the picture pixels that
+// differ from the ones shown, in runs along each row, so that a present costs what changed
+// rather than the window's size.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/scaled_copy.h"
+
+namespace gyro {
+
+class ShownFrame {
+ public:
+  // Forgets what is shown: the next Show converts the whole picture, of this size, onto the
+  // image's place.
+  void Reset(int width, int height, const PixelRectangle& image);
+  bool Holds(int width, int height, const PixelRectangle& image) const;
+  bool Empty() const { return whole_; }
+
+  // Shows `next` (the whole picture, row by row, of the size given to Reset): every pixel in
+  // `part` that differs from the one shown (all of them after Reset) is converted into the
+  // window. Answers the window pixels written, as one rectangle (empty when nothing differed).
+  PixelRectangle Show(const std::uint8_t* next, const PictureRectangle& part,
+                      WindowPixels& window);
+
+ private:
+  // Converts picture pixels [first, last] of row y into the window.
+  void ConvertRun(const std::uint8_t* next, int y, int first, int last,
+                  WindowPixels& window) const;
+  // Window columns [x0, x1) of a row, each from the picture column it maps to.
+  void ConvertMapped(const std::uint8_t* source, int x0, int x1, int bytes,
+                     const std::array<std::uint32_t, 16>& colours, std::uint8_t* row) const;
+
+  std::vector<std::uint8_t> shown_;
+  bool whole_ = true;
+  int width_ = 0, height_ = 0;
+  PixelRectangle image_;
+  // The first window column (row) of each picture column (row), and one past the last.
+  std::vector<int> columnStart_, rowStart_;
+  // The picture column of each window column of the image.
+  std::vector<int> columnSource_;
+  int uniformSpan_ = 0;  // window columns per picture column, when they are all alike
+};
+
+}  // namespace gyro

@@ -1,0 +1,122 @@
+#include "platform/shown_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace gyro {
+namespace {
+
+struct Window {
+  Window(int width, int height, int bytes)
+      : pixels(static_cast<std::size_t>(width * bytes + 4) * height, 0xEE) {
+    view.width = width;
+    view.height = height;
+    view.bytesPerPixel = bytes;
+    view.pitch = width * bytes + 4;
+    view.pixels = pixels.data();
+    for (int i = 0; i < 16; ++i) view.colours[i] = 0x030507u * (i + 1);
+  }
+  std::vector<std::uint8_t> pixels;
+  WindowPixels view;
+};
+
+// Frames that change in scattered pixels, lines and blocks, shown one after another in
+// windows of several sizes and scales: after each, the window holds exactly what a whole copy
+// of that frame gives, and every window pixel that changed lies in the rectangle answered.
+TEST(ShownFrameTest, ShowsEachFrameAsAWholeCopyWouldConvertingOnlyWhatChanged) {
+  struct Case {
+    int width, height;
+    PixelRectangle image;
+    int windowWidth, windowHeight, bytes;
+  };
+  const Case cases[] = {
+      {640, 480, {0, 0, 1280, 960}, 1280, 960, 4},    // the screen at 2
+      {640, 480, {203, 24, 960, 720}, 1366, 768, 4},  // at 1.5, a margin on either side
+      {960, 720, {203, 24, 960, 720}, 1366, 768, 4},  // drawn at 1.5, shown 1:1
+      {640, 480, {0, 10, 320, 240}, 320, 260, 3},     // smaller than the picture
+      {200, 150, {-6, -3, 613, 460}, 600, 450, 2},    // beyond the window's edges
+  };
+  std::mt19937 random(20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on " << c.image.width
+                                    << "x" << c.image.height);
+    Window window(c.windowWidth, c.windowHeight, c.bytes);
+    Window reference(c.windowWidth, c.windowHeight, c.bytes);
+    std::vector<std::uint8_t> frame(static_cast<std::size_t>(c.width) * c.height, 1);
+    ShownFrame shown;
+    shown.Reset(c.width, c.height, c.image);
+    const PictureRectangle all{0, 0, c.width - 1, c.height - 1};
+    for (int step = 0; step < 12; ++step) {
+      std::uniform_int_distribution<int> column(0, c.width - 1), row(0, c.height - 1),
+          colour(0, 15);
+      if (step > 0) {
+        for (int i = 0; i < 40; ++i) frame[row(random) * c.width + column(random)] = colour(random);
+        const int y = row(random);
+        for (int x = 0; x < c.width; x += 1 + step % 3) frame[y * c.width + x] = colour(random);
+        const int bx = column(random), by = row(random), fill = colour(random);
+        for (int yy = by; yy < std::min(by + 9, c.height); ++yy) {
+          for (int xx = bx; xx < std::min(bx + 13, c.width); ++xx) frame[yy * c.width + xx] = fill;
+        }
+      }
+      const std::vector<std::uint8_t> before = window.pixels;
+      const PixelRectangle written = shown.Show(frame.data(), all, window.view);
+      CopyScaled(IndexedPicture{frame.data(), c.width, c.height}, all, c.image, reference.view);
+      ASSERT_EQ(window.pixels, reference.pixels) << "step " << step;
+      for (int y = 0; y < c.windowHeight; ++y) {
+        for (int x = 0; x < c.windowWidth * c.bytes; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * window.view.pitch + x;
+          if (before[at] == window.pixels[at]) continue;
+          const int wx = x / c.bytes;
+          ASSERT_TRUE(wx >= written.x && wx < written.x + written.width && y >= written.y &&
+                      y < written.y + written.height)
+              << "step " << step << " pixel " << wx << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// Only the part named is looked at; a frame equal to the one shown writes nothing; after a
+// reset the whole picture is written again, whatever part is named.
+TEST(ShownFrameTest, LooksOnlyAtThePartAndWritesNothingForAnEqualFrame) {
+  Window window(640, 480, 4);
+  std::vector<std::uint8_t> frame(640 * 480, 2);
+  ShownFrame shown;
+  shown.Reset(640, 480, {0, 0, 640, 480});
+  EXPECT_TRUE(shown.Empty());
+  PixelRectangle written = shown.Show(frame.data(), {5, 5, 5, 5}, window.view);
+  EXPECT_EQ(written.width * written.height, 640 * 480);
+  EXPECT_FALSE(shown.Empty());
+
+  written = shown.Show(frame.data(), {0, 0, 639, 479}, window.view);
+  EXPECT_EQ(written.width * written.height, 0);
+
+  frame[10 * 640 + 10] = 7;
+  frame[400 * 640 + 600] = 9;
+  written = shown.Show(frame.data(), {0, 0, 100, 100}, window.view);
+  EXPECT_EQ(written.x, 10);
+  EXPECT_EQ(written.y, 10);
+  EXPECT_EQ(written.width, 1);
+  EXPECT_EQ(written.height, 1);
+  const auto shownColour = [&](int x, int y) {
+    std::uint32_t value;
+    std::memcpy(&value, window.pixels.data() + y * window.view.pitch + 4 * x, 4);
+    return value;
+  };
+  EXPECT_EQ(shownColour(10, 10), window.view.colours[7]);
+  EXPECT_EQ(shownColour(600, 400), window.view.colours[2]);  // outside the part: not yet
+  written = shown.Show(frame.data(), {0, 0, 639, 479}, window.view);
+  EXPECT_EQ(written.x, 600);
+  EXPECT_EQ(shownColour(600, 400), window.view.colours[9]);
+
+  shown.Reset(640, 480, {0, 0, 640, 480});
+  written = shown.Show(frame.data(), {0, 0, 0, 0}, window.view);
+  EXPECT_EQ(written.width * written.height, 640 * 480);
+}
+
+}  // namespace
+}  // namespace gyro
