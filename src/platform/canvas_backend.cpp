@@ -231,7 +231,7 @@ bool CanvasBackend::ButtonDown(int button) {
   return buttons_[static_cast<std::size_t>(button)].Read();
 }
 
-int CanvasBackend::PresentedScale() const { return gyro_canvas_scale(); }
+double CanvasBackend::PresentedScale() const { return gyro_canvas_scale(); }
 
 void CanvasBackend::SetPalette(const Palette& palette) {
   palette_ = palette;

@@ -36,8 +36,8 @@ class CanvasBackend final : public Backend {
   void SetPointerShown(bool shown) override;
   void SetPalette(const Palette& palette) override;
   void Sleep(int milliseconds) override;
-  // The page's whole-pixel scale of the canvas, in device pixels.
-  int PresentedScale() const override;
+  // The page's whole-pixel scale of the canvas, in device pixels (always a whole number).
+  double PresentedScale() const override;
 
   // Run at each turn given to the browser, before it: the page's own work that must see the
   // program between two polls (its requests, keeping the recovery drawing).
