@@ -44,7 +44,7 @@ clang_version() {
 # Running needs only the compiler, the libraries and the fonts; the tests need the rest.
 packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev)
 if [ "$mode" != run ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
              desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin libxml2-utils file
              man-db)
 fi
@@ -96,16 +96,24 @@ step() {
     echo "$step_result ($((SECONDS - started)) s), see $log"
     failed=1
     # What went wrong, without the lines of what went right.
-    grep -vE '^\[ *[0-9]+%\] |^ +Start +[0-9]+: |Test +#[0-9]+: .* Passed ' "$log" |
-      tail -n 80 | sed 's/^/    /'
+    grep -vE '^\[ *[0-9]+%\] |^\[[0-9]+/[0-9]+\] |^ +Start +[0-9]+: |Test +#[0-9]+: .* Passed ' \
+      "$log" | tail -n 80 | sed 's/^/    /'
   fi
   summary+=("$(printf '%-28s %s (%d s)' "$name" "$step_result" $((SECONDS - started)))")
+}
+
+# generator DIR: Ninja for a new build folder. It starts compiling a target's files while the
+# libraries it links are still being built, where make waits for each library, so that two
+# cores stay busy. A folder made before (./setup.sh run makes build/ with make) keeps its own.
+generator() {
+  [ -f "$1/CMakeCache.txt" ] || echo "-GNinja"
 }
 
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" && cmake --build "$dir" --parallel "$jobs"
+  cmake -S . -B "$dir" $(generator "$dir") -DCMAKE_BUILD_TYPE="$build_type" "$@" &&
+    cmake --build "$dir" --parallel "$jobs"
 }
 
 # show_progress LOG: keeps the build output read on standard input in LOG and, on a
@@ -138,7 +146,8 @@ tests() {
 
 # The drawing-file reader's fuzz targets (clang, with both sanitizers).
 build_fuzz_targets() {
-  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER=clang++ \
+  cmake -S . -B build-fuzz $(generator build-fuzz) -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DGYRO_FUZZ=ON -DGYRO_WINDOW=OFF -DGYRO_BENCHMARKS=OFF \
     "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" &&
     cmake --build build-fuzz --parallel "$jobs" \
