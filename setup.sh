@@ -198,9 +198,11 @@ case "$mode" in
     # Everything, whatever ./setup.sh run left in build/'s cache.
     step build build build -DGYRO_TESTS=ON -DGYRO_BENCHMARKS=ON
     # -O1 with line tables only: the reports keep their files and lines, and the second build
-    # costs a third less compile time on a small machine.
+    # costs a third less compile time on a small machine. The tests' own files at -Og, which
+    # keeps every check: they take two thirds of the time to compile, and the tests run about
+    # as fast, their time being spent in the code under test.
     step build-sanitize build build-sanitize -DGYRO_SANITIZE=ON -DGYRO_BENCHMARKS=OFF \
-      "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1"
+      "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" -DGYRO_TEST_COMPILE_OPTIONS=-Og
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     if [ "$failed" -eq 0 ]; then
