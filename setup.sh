@@ -200,9 +200,11 @@ case "$mode" in
     # -O1 with line tables only: the reports keep their files and lines, and the second build
     # costs a third less compile time on a small machine. The tests' own files at -Og, which
     # keeps every check: they take two thirds of the time to compile, and the tests run about
-    # as fast, their time being spent in the code under test.
+    # as fast, their time being spent in the code under test. GoogleTest's header is parsed
+    # once for all of them.
     step build-sanitize build build-sanitize -DGYRO_SANITIZE=ON -DGYRO_BENCHMARKS=OFF \
-      "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" -DGYRO_TEST_COMPILE_OPTIONS=-Og
+      "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" -DGYRO_TEST_COMPILE_OPTIONS=-Og \
+      -DGYRO_TEST_PRECOMPILED_HEADER=ON
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     if [ "$failed" -eq 0 ]; then
