@@ -44,9 +44,9 @@ clang_version() {
 # Running needs only the compiler, the libraries and the fonts; the tests need the rest.
 packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev)
 if [ "$mode" != run ]; then
-  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-             desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin libxml2-utils file
-             man-db)
+  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+             imagemagick desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin
+             libxml2-utils file man-db)
 fi
 if [ "$mode" = test ] || [ "$mode" = fuzz ]; then
   # clang and its libFuzzer runtime, whose package name carries the version: the fuzz step.
