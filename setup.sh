@@ -45,9 +45,9 @@ clang_version() {
 # Running needs only the compiler, the libraries and the fonts; the tests need the rest.
 packages=(cmake g++ make pkg-config libsdl2-dev hershey-fonts-data libpng-dev)
 if [ "$mode" != run ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
-             desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin libxml2-utils file
-             man-db)
+  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+             imagemagick desktop-file-utils shared-mime-info libglib2.0-bin librsvg2-bin
+             libxml2-utils file man-db)
 fi
 if [ "$mode" = test ] || [ "$mode" = fuzz ]; then
   # clang and its libFuzzer runtime, whose package name carries the version: the fuzz step.
@@ -99,16 +99,24 @@ step() {
     echo "$step_result ($((SECONDS - started)) s), see $log"
     failed=1
     # What went wrong, without the lines of what went right.
-    grep -vE '^\[ *[0-9]+%\] |^ +Start +[0-9]+: |Test +#[0-9]+: .* Passed ' "$log" |
-      tail -n 80 | sed 's/^/    /'
+    grep -vE '^\[ *[0-9]+%\] |^\[[0-9]+/[0-9]+\] |^ +Start +[0-9]+: |Test +#[0-9]+: .* Passed ' \
+      "$log" | tail -n 80 | sed 's/^/    /'
   fi
   summary+=("$(printf '%-28s %s (%d s)' "$name" "$step_result" $((SECONDS - started)))")
+}
+
+# generator DIR: Ninja for a new build folder. It starts compiling a target's files while the
+# libraries it links are still being built, where make waits for each library, so that two
+# cores stay busy. A folder made before (./setup.sh run makes build/ with make) keeps its own.
+generator() {
+  [ -f "$1/CMakeCache.txt" ] || echo "-GNinja"
 }
 
 build() {  # build DIR [cmake options...]
   local dir=$1
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" && cmake --build "$dir" --parallel "$jobs"
+  cmake -S . -B "$dir" $(generator "$dir") -DCMAKE_BUILD_TYPE="$build_type" "$@" &&
+    cmake --build "$dir" --parallel "$jobs"
 }
 
 # show_progress LOG: keeps the build output read on standard input in LOG and, on a
@@ -152,7 +160,8 @@ web_tests() {
 
 # The drawing-file reader's fuzz targets (clang, with both sanitizers).
 build_fuzz_targets() {
-  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE="$build_type" -DCMAKE_CXX_COMPILER=clang++ \
+  cmake -S . -B build-fuzz $(generator build-fuzz) -DCMAKE_BUILD_TYPE="$build_type" \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DGYRO_FUZZ=ON -DGYRO_WINDOW=OFF -DGYRO_BENCHMARKS=OFF \
     "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" &&
     cmake --build build-fuzz --parallel "$jobs" \
@@ -203,9 +212,13 @@ case "$mode" in
     # Everything, whatever ./setup.sh run left in build/'s cache.
     step build build build -DGYRO_TESTS=ON -DGYRO_BENCHMARKS=ON
     # -O1 with line tables only: the reports keep their files and lines, and the second build
-    # costs a third less compile time on a small machine.
+    # costs a third less compile time on a small machine. The tests' own files at -Og, which
+    # keeps every check: they take two thirds of the time to compile, and the tests run about
+    # as fast, their time being spent in the code under test. GoogleTest's header is parsed
+    # once for all of them.
     step build-sanitize build build-sanitize -DGYRO_SANITIZE=ON -DGYRO_BENCHMARKS=OFF \
-      "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1"
+      "-DCMAKE_CXX_FLAGS_${build_type^^}=-O1 -g1" -DGYRO_TEST_COMPILE_OPTIONS=-Og \
+      -DGYRO_TEST_PRECOMPILED_HEADER=ON
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     if [ "$failed" -eq 0 ]; then
