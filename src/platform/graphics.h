@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/screen_point.h"
 #include "platform/stroked_font.h"
 #include "platform/stroked_text_grid_fit.h"
 
@@ -80,6 +81,8 @@ class Graphics {
   void Bar(int x1, int y1, int x2, int y2);        // filled, no outline
   void Rectangle(int x1, int y1, int x2, int y2);  // outline
   void Line(int x1, int y1, int x2, int y2);
+  // Line(points[i], points[i + 1]) for each consecutive pair, in that order.
+  void Polyline(const ScreenPoint* points, int count);
   void Circle(int x, int y, int radius);
   // The outline from startAngle counter-clockwise to endAngle: degrees from the positive x
   // axis with y up, on the ellipse's parameter (x = a cos t, y = b sin t).
