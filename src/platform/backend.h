@@ -10,6 +10,8 @@
 
 namespace gyro {
 
+class DeviceScreen;
+
 struct PointerSample {
   int x = 320;  // screen pixels, before the driver's travel limits
   int y = 240;
@@ -24,6 +26,10 @@ class Backend {
 
   // Called once by Platform before anything else.
   virtual void Connect(const Framebuffer& screen, KeyboardBuffer& keys) = 0;
+  // Called once by Platform after Connect. A backend that presents at a scale calls
+  // device.SetScale(k) and presents device.Pixels() as they are; one that never does keeps
+  // presenting the logical screen.
+  virtual void ConnectDevice(DeviceScreen& device) { (void)device; }
 
   // Graphics mode: shows the screen. False, with a reason, when no screen can be shown.
   virtual bool OpenScreen(std::string& reason) = 0;

@@ -1,0 +1,66 @@
+#pragma once
+// The commands drawn since the screen was last cleared, kept so that the device screen can
+// draw them all again at another scale. It is kept small as it grows: a command whose every
+// pixel a later one covers at any scale is dropped (the same shape drawn again by copying, a
+// bar over all of it), and a shape drawn twice in exclusive-or with only exclusive-or between
+// goes away. Commands that read the screen (flood fill, a region taken and put back, pixels
+// drawn only on the background) keep everything before them. Past a bound the caller starts
+// the log again from a picture of the screen.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/device_command.h"
+#include "platform/framebuffer.h"
+
+namespace gyro {
+
+class DrawingLog {
+ public:
+  static constexpr std::size_t kMaxCommands = 40000;
+  static constexpr std::size_t kMaxBytes = 32u << 20;
+
+  // Starts again from this command (a clear or a picture).
+  void Restart(DeviceCommand base);
+  void Add(DeviceCommand command);
+  // Whether the log went past its bound.
+  bool Full() const { return live_ > kMaxCommands || bytes_ > kMaxBytes; }
+  std::size_t Commands() const { return live_; }
+  std::size_t Bytes() const { return bytes_; }
+  // Regions taken and not yet put back: a restart then would lose what they hold.
+  int OpenRegions() const { return openRegions_; }
+
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const Entry& entry : entries_) {
+      if (entry.alive) visit(entry.command);
+    }
+  }
+
+ private:
+  // The logical pixels a command's device pixels lie within at any scale.
+  struct Reach {
+    long long left = 0, top = 0, right = -1, bottom = -1;
+  };
+  struct Entry {
+    DeviceCommand command;
+    std::size_t key = 0;
+    Reach reach;
+    bool alive = true;
+    bool covering = false;  // may be dropped for a later command that covers it
+  };
+  void Drop(std::size_t index);
+  void Compact();
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::size_t, std::size_t> lastOfKey_;  // the last live entry of a shape
+  std::size_t barrier_ = 0;    // entries before this are kept
+  std::size_t xorSince_ = 0;   // every live entry from here on is exclusive-or
+  std::size_t live_ = 0;
+  std::size_t dead_ = 0;
+  std::size_t bytes_ = 0;
+  int openRegions_ = 0;
+};
+
+}  // namespace gyro
