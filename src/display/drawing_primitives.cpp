@@ -104,7 +104,7 @@ void DrawCentreMarker(Display& display) {
   Graphics& graphics = display.graphics();
   const int background = graphics.GetBackgroundColour();
   EachCentreMarkerPixel(display, [&](int x, int y, int colour) {
-    if (graphics.GetPixel(x, y) == background) graphics.PutPixel(x, y, colour);
+    graphics.PutPixelOn(x, y, colour, background);
   });
 }
 

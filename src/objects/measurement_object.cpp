@@ -113,7 +113,9 @@ void MeasurementObject::Draw() {
   Graphics& graphics = Context().display.graphics();
   const MeasurementMarks& marks = Marks();
   for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc);
-  for (const MarkLabel& label : marks.labels) graphics.CopyPixels(label.pixels);
+  for (const MarkLabel& label : marks.labels) {
+    graphics.CopyTextPixels(label.pixels, label.left, label.top, label.text);
+  }
   EndDraw();
 }
 

@@ -67,6 +67,82 @@ std::size_t KeyOf(const DeviceCommand& c) {
   return key;
 }
 
+template <class A, class B>
+bool Overlap(const A& a, const B& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Whether the segment from (x1, y1) to (x2, y2), widened by grow, meets the box: the segment
+// clipped to the widened box, one side at a time.
+template <class R>
+bool SegmentMeets(double x1, double y1, double x2, double y2, const R& box, double grow) {
+  double from = 0, to = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - (box.left - grow), (box.right + grow) - x1, y1 - (box.top - grow),
+                       (box.bottom + grow) - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) from = std::max(from, t);
+    else to = std::min(to, t);
+    if (from > to) return false;
+  }
+  return true;
+}
+
+// Whether the circle's outline, widened by grow, meets the box.
+template <class R>
+bool RingMeets(double cx, double cy, double r, const R& box, double grow) {
+  const double nearX = std::clamp<double>(cx, box.left, box.right);
+  const double nearY = std::clamp<double>(cy, box.top, box.bottom);
+  const double farX = std::max(std::abs(cx - box.left), std::abs(cx - box.right));
+  const double farY = std::max(std::abs(cy - box.top), std::abs(cy - box.bottom));
+  return std::hypot(cx - nearX, cy - nearY) <= r + grow && std::hypot(farX, farY) >= r - grow;
+}
+
+}  // namespace
+
+// Where a text's strokes lie in logical pixels, as the device draws them at any scale.
+DrawingLog::Reach DrawingLog::TextInk(const StrokedFont& font, TextScale scale, long long left,
+                                      long long top, const std::string& text) {
+  Reach ink{left, top, left, top};
+  auto take = [&ink](double x, double y) {
+    ink.left = std::min(ink.left, static_cast<long long>(std::floor(x)));
+    ink.right = std::max(ink.right, static_cast<long long>(std::ceil(x)));
+    ink.top = std::min(ink.top, static_cast<long long>(std::floor(y)));
+    ink.bottom = std::max(ink.bottom, static_cast<long long>(std::ceil(y)));
+  };
+  const int height = StrokedTextHeight(scale);
+  long long pen = left;
+  for (unsigned char c : text) {
+    if (c >= font.glyphs.size()) continue;
+    const int advance = CharacterWidth(font, scale, c);
+    if (scale.gridFitted) {
+      // Fitted inside the character's cell, with two rows below the baseline.
+      take(static_cast<double>(pen), static_cast<double>(top));
+      take(static_cast<double>(pen + advance), static_cast<double>(top + height + 2));
+    } else {
+      const Glyph& glyph = font.glyphs[c];
+      for (const GlyphStroke& stroke : glyph.strokes) {
+        for (auto [unitX, unitY] : stroke.points) {
+          double shaped = unitY;
+          if (unitY > 0) shaped = unitY * scale.descent;
+          if (unitY < -kCapHeight) shaped = -kCapHeight + (unitY + kCapHeight) * scale.ascent;
+          take(pen + (unitX - glyph.left) * scale.x, top + (shaped + kCapHeight) * scale.y);
+        }
+      }
+    }
+    pen += advance;
+  }
+  return ink;
+}
+
+namespace {
+
 std::size_t BytesOf(const DeviceCommand& c) {
   return sizeof(DeviceCommand) + 48 + c.text.capacity() + c.pixels.capacity() * sizeof(int) +
          c.image.capacity();
@@ -76,6 +152,7 @@ std::size_t BytesOf(const DeviceCommand& c) {
 
 void DrawingLog::Restart(DeviceCommand base) {
   entries_.clear();
+  reads_.clear();
   lastOfKey_.clear();
   live_ = dead_ = bytes_ = 0;
   openRegions_ = 0;
@@ -84,7 +161,15 @@ void DrawingLog::Restart(DeviceCommand base) {
   entry.command = std::move(base);
   entries_.push_back(std::move(entry));
   live_ = 1;
-  barrier_ = xorSince_ = entries_.size();
+  barrier_ = entries_.size();
+}
+
+bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
+  if (index < barrier_) return true;
+  for (auto read = reads_.rbegin(); read != reads_.rend() && read->index > index; ++read) {
+    if (Overlap(read->box, box)) return true;
+  }
+  return false;
 }
 
 void DrawingLog::Drop(std::size_t index) {
@@ -166,12 +251,8 @@ void DrawingLog::Add(DeviceCommand command) {
       break;
     case Kind::Text:
       if (command.font != nullptr) {
-        // The strokes reach a little past the cell's width on either side and hang below it.
-        const TextScale& s = command.textScale;
-        const long long width = StrokedTextWidth(*command.font, s, command.text);
-        const long long height = StrokedTextHeight(s);
-        const long long spill = static_cast<long long>(std::ceil(40 * std::max(s.x, s.y))) + 2;
-        entry.reach = {n[0] - spill, n[1] - spill, n[0] + width + spill, n[1] + height + spill};
+        const Reach ink = TextInk(*command.font, command.textScale, n[0], n[1], command.text);
+        entry.reach = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
       }
       break;
     default:
@@ -179,22 +260,49 @@ void DrawingLog::Add(DeviceCommand command) {
       break;
   }
 
+  // Whether a command's pixels may meet the box, told more closely for lines and circles,
+  // whose boxes are large and mostly empty.
+  auto meets = [](const Entry& e, const Reach& box) {
+    if (!Overlap(e.reach, box)) return false;
+    const DeviceCommand& c = e.command;
+    if (c.kind == Kind::Line) {
+      auto end = [&c](int i) {
+        return std::isfinite(c.precise[i]) && std::abs(c.precise[i]) < 1e12 ? c.precise[i]
+                                                                             : c.number[i];
+      };
+      return SegmentMeets(end(0), end(1), end(2), end(3), box, 2.0);
+    }
+    if (c.kind == Kind::Circle) {
+      const double r = std::isfinite(c.precise[2]) ? c.precise[2] : c.number[2];
+      const double cx = std::isfinite(c.precise[2]) ? c.precise[0] : c.number[0];
+      const double cy = std::isfinite(c.precise[2]) ? c.precise[1] : c.number[1];
+      return RingMeets(cx, cy, r, box, 2.0);
+    }
+    return true;
+  };
+
   if (command.exclusiveOr && entry.covering) {
-    // Drawn again in exclusive-or with only exclusive-or between: both go.
-    const std::size_t from = std::max({xorSince_, barrier_, entries_.size() > 256 ? entries_.size() - 256 : 0});
+    // Drawn again in exclusive-or, with nothing between that touches it: both go.
+    entry.command = command;
+    const std::size_t from = std::max(barrier_, entries_.size() > 512 ? entries_.size() - 512 : 0);
     for (std::size_t i = entries_.size(); i-- > from;) {
       const Entry& other = entries_[i];
-      if (other.alive && other.command.exclusiveOr && other.command.colour == command.colour &&
+      if (!other.alive) continue;
+      if (other.command.exclusiveOr && other.command.colour == command.colour &&
           other.key == entry.key && SameShape(other.command, command)) {
-        Drop(i);
-        return;
+        if (!ReadSince(i, entry.reach)) {
+          Drop(i);
+          return;
+        }
+        break;
       }
+      if (!other.command.exclusiveOr && meets(entry, other.reach)) break;
     }
   }
   if (!command.exclusiveOr && entry.covering) {
     const auto found = lastOfKey_.find(entry.key);
-    if (found != lastOfKey_.end() && found->second >= barrier_ &&
-        SameShape(entries_[found->second].command, command)) {
+    if (found != lastOfKey_.end() && SameShape(entries_[found->second].command, command) &&
+        !ReadSince(found->second, entries_[found->second].reach)) {
       Drop(found->second);
     }
     if (kind == Kind::Bar) {
@@ -203,7 +311,7 @@ void DrawingLog::Add(DeviceCommand command) {
         const Entry& other = entries_[i];
         if (other.alive && other.covering && other.reach.left >= bar.left &&
             other.reach.right <= bar.right && other.reach.top >= bar.top &&
-            other.reach.bottom <= bar.bottom) {
+            other.reach.bottom <= bar.bottom && !ReadSince(i, other.reach)) {
           Drop(i);
         }
       }
@@ -217,25 +325,50 @@ void DrawingLog::Add(DeviceCommand command) {
   entries_.push_back(std::move(entry));
   ++live_;
   if (entries_.back().covering) lastOfKey_[entries_.back().key] = entries_.size() - 1;
-  if (!entries_.back().command.exclusiveOr) xorSince_ = entries_.size();
-  if (ReadsScreen(kind)) barrier_ = entries_.size();
+  if (ReadsScreen(kind)) {
+    const DeviceCommand& c = entries_.back().command;
+    Reach read;
+    switch (kind) {
+      case Kind::TakeRegion:
+        read = {c.number[0], c.number[1], c.number[2], c.number[3]};
+        break;
+      case Kind::RowsBetween:
+        read = {c.number[1], c.number[0], c.number[2], c.number[0]};
+        break;
+      case Kind::PixelsOn:
+      case Kind::PutBack:
+      case Kind::PaintChanged:
+        read = {kScreenWidth, kScreenHeight, -1LL, -1LL};
+        for (int p : c.pixels) {
+          read.left = std::min<long long>(read.left, p % kScreenWidth);
+          read.right = std::max<long long>(read.right, p % kScreenWidth);
+          read.top = std::min<long long>(read.top, p / kScreenWidth);
+          read.bottom = std::max<long long>(read.bottom, p / kScreenWidth);
+        }
+        break;
+      default:  // a flood fill may read anything
+        barrier_ = entries_.size();
+        reads_.clear();
+        break;
+    }
+    if (kind != Kind::FloodFill) reads_.push_back({entries_.size() - 1, read});
+  }
   if (dead_ > 1024 && dead_ > live_) Compact();
 }
 
 void DrawingLog::Compact() {
   std::vector<Entry> kept;
   kept.reserve(live_);
-  std::size_t barrier = 0, xorSince = 0;
+  std::vector<std::size_t> moved(entries_.size() + 1);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (i == barrier_) barrier = kept.size();
-    if (i == xorSince_) xorSince = kept.size();
+    moved[i] = kept.size();
     if (entries_[i].alive) kept.push_back(std::move(entries_[i]));
   }
-  if (barrier_ >= entries_.size()) barrier = kept.size();
-  if (xorSince_ >= entries_.size()) xorSince = kept.size();
+  moved[entries_.size()] = kept.size();
   entries_ = std::move(kept);
-  barrier_ = barrier;
-  xorSince_ = xorSince;
+  barrier_ = moved[std::min(barrier_, moved.size() - 1)];
+  // A read command is never dropped, so it keeps its place among the kept.
+  for (Read& read : reads_) read.index = moved[read.index];
   dead_ = 0;
   lastOfKey_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {

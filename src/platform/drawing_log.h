@@ -8,6 +8,7 @@
 // the log again from a picture of the screen.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,13 +51,21 @@ class DrawingLog {
     bool alive = true;
     bool covering = false;  // may be dropped for a later command that covers it
   };
+  struct Read {
+    std::size_t index;  // of the command that read
+    Reach box;
+  };
+  static Reach TextInk(const StrokedFont& font, TextScale scale, long long left, long long top,
+                       const std::string& text);
   void Drop(std::size_t index);
   void Compact();
+  // Whether a command after index read anything of the box.
+  bool ReadSince(std::size_t index, const Reach& box) const;
 
   std::vector<Entry> entries_;
   std::unordered_map<std::size_t, std::size_t> lastOfKey_;  // the last live entry of a shape
-  std::size_t barrier_ = 0;    // entries before this are kept
-  std::size_t xorSince_ = 0;   // every live entry from here on is exclusive-or
+  std::size_t barrier_ = 0;    // entries before this are kept (a command read everything)
+  std::vector<Read> reads_;    // commands after the barrier that read part of the screen
   std::size_t live_ = 0;
   std::size_t dead_ = 0;
   std::size_t bytes_ = 0;

@@ -504,6 +504,25 @@ void Graphics::CopyPixels(const std::vector<int>& pixels) {
   ToDevice(std::move(command));
 }
 
+void Graphics::CopyTextPixels(const std::vector<int>& pixels, int x, int y,
+                              const std::string& text) {
+  DeviceScreen* device = device_;
+  device_ = nullptr;
+  CopyPixels(pixels);
+  device_ = device;
+  if (device_ == nullptr) return;
+  long long left = 0, top = 0;
+  TextCorner(x, y, text, left, top);
+  DeviceCommand command = Command(DeviceCommandKind::Text);
+  command.exclusiveOr = false;
+  command.number[0] = static_cast<int>(std::clamp(left, -(1LL << 30), 1LL << 30));
+  command.number[1] = static_cast<int>(std::clamp(top, -(1LL << 30), 1LL << 30));
+  command.text = text;
+  command.font = &CurrentFont();
+  command.textScale = ScaleOf(font_, textSize_);
+  ToDevice(std::move(command));
+}
+
 int Graphics::TextWidth(const std::string& text) const {
   return StrokedTextWidth(CurrentFont(), ScaleOf(font_, textSize_), text);
 }

@@ -132,6 +132,9 @@ class Graphics {
   // colour.
   void TextPixels(int x, int y, const std::string& text, std::vector<int>& out);
   void CopyPixels(const std::vector<int>& pixels);
+  // CopyPixels of pixels that TextPixels(x, y, text) gave with the text settings as they are
+  // now; the device screen draws the text itself.
+  void CopyTextPixels(const std::vector<int>& pixels, int x, int y, const std::string& text);
 
   const Framebuffer& screen() const { return screen_; }
   // The device screen drawn alongside, if any.

@@ -1,0 +1,108 @@
+// The end-to-end replay scripts at device scales 1, 1.5 and 3: what the program does cannot
+// depend on the scale, so the traces and the files it writes are the same, and all along
+// the way the device screen shows what the logical screen does, block by block.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/gyrograph_program.h"
+#include "device_blocks.h"
+#include "platform/platform.h"
+#include "platform/replay_script.h"
+#include "platform/scripted_backend.h"
+#include "recording_trace.h"
+
+namespace gyro {
+namespace {
+
+struct ScaledRun {
+  int exitCode = -1;
+  std::vector<std::string> trace;
+  std::map<std::string, std::string> files;  // what the run left in its folder
+  std::string mismatch;                      // the first block comparison that failed
+  int comparisons = 0;
+};
+
+// Every this many steps the device screen is compared with the logical one.
+constexpr std::size_t kStepsBetweenComparisons = 20;
+
+ScaledRun RunAtScale(const std::string& name, double k) {
+  ScaledRun run;
+  ReplayScript loaded;
+  const std::string path = std::string(GYRO_E2E_SCRIPTS) + "/" + name + ".txt";
+  if (auto error = LoadReplayScript(path, loaded)) {
+    ADD_FAILURE() << *error;
+    return run;
+  }
+  Platform* platform = nullptr;
+  ReplayScript script;
+  for (std::size_t i = 0; i < loaded.steps.size(); ++i) {
+    script.steps.push_back(loaded.steps[i]);
+    if (i % kStepsBetweenComparisons != 0) continue;
+    ScriptStep check;
+    check.kind = StepKind::Check;
+    check.check = [&run, &platform] {
+      ++run.comparisons;
+      if (!run.mismatch.empty()) return;
+      run.mismatch = DeviceBlockMismatch(platform->framebuffer, platform->device);
+    };
+    script.steps.push_back(std::move(check));
+  }
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("gyro-scale-" + name + "-" + std::to_string(k) + "-" +
+                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  {
+    ScriptedBackend backend(std::move(script));
+    backend.SetScale(k);
+    std::ostringstream textScreen;
+    Platform running(backend, textScreen);
+    platform = &running;
+    RecordingTrace trace;
+    running.trace = &trace;
+    run.exitCode = RunGyrographProgram(running, ProgramOptions{});
+    EXPECT_EQ(running.device.Scale(), k);
+    run.trace = trace.lines;
+  }
+  std::filesystem::current_path(home);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    run.files[std::filesystem::relative(entry.path(), folder).string()] = bytes.str();
+  }
+  std::filesystem::remove_all(folder);
+  return run;
+}
+
+TEST(ScaleReplay, ScriptsRunAlikeAtEveryScaleAndTheDeviceShowsTheLogicalScreen) {
+  for (const char* name : {"title_group_quit", "point_groups", "empty_construction_groups",
+                           "transform_and_delete", "every_construction_item", "undo_redo",
+                           "measurements"}) {
+    SCOPED_TRACE(name);
+    const ScaledRun one = RunAtScale(name, 1);
+    ASSERT_FALSE(one.trace.empty());
+    EXPECT_EQ(one.mismatch, "");  // at scale 1 the device screen is the logical one
+    for (double k : {1.5, 3.0}) {
+      SCOPED_TRACE(k);
+      const ScaledRun scaled = RunAtScale(name, k);
+      EXPECT_EQ(scaled.exitCode, one.exitCode);
+      EXPECT_EQ(scaled.trace, one.trace);
+      EXPECT_EQ(scaled.files, one.files);
+      EXPECT_GT(scaled.comparisons, 0);
+      EXPECT_EQ(scaled.mismatch, "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gyro
