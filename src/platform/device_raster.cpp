@@ -52,9 +52,15 @@ long long DeviceGrid::Nearest(double logical) const {
 }
 
 int DeviceGrid::StrokeWidth() const {
-  // One pixel up to about three times the logical size, then about a third of a logical
-  // pixel, so that lines keep their weight next to text and markers.
-  return std::max(1, static_cast<int>(std::floor(scale / 3.0 + 0.25)));
+  // One pixel, sharp, up to four times the logical size; then half a logical pixel, so that
+  // lines keep some weight next to the markers on very fine screens.
+  return std::max(1, static_cast<int>(std::floor(scale / 2.0)));
+}
+
+int DeviceGrid::LetteringWidth() const {
+  // The large stroked fonts are drawn as the logical screen draws them, their strokes a
+  // logical pixel wide: the title stacks copies a pixel apart that must touch.
+  return std::max(1, static_cast<int>(std::lround(scale)));
 }
 
 void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2, long long y2,
@@ -108,9 +114,17 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
   const int first = FirstOffset(strokeWidth);
   const long double ca = cx, cb = cy, ra = a, rb = b;
   const long double hypot = std::sqrt(ra * ra + rb * rb);
-  // Flat part: one pixel per column (widened across rows); steep part: one per row.
-  const long double flatReach = hypot > 0 ? ra * ra / hypot : 0;
-  const long double steepReach = hypot > 0 ? rb * rb / hypot : 0;
+  // Flat part: one pixel per column (widened across rows); steep part: one per row. Each
+  // reaches a column (row) past where the slope is 1, so that the two overlap and leave no
+  // gap that a flood fill could pass.
+  if (ra < 0.5 && rb < 0.5) {
+    for (int dy = first; dy < first + strokeWidth; ++dy) {
+      for (int dx = first; dx < first + strokeWidth; ++dx) add(std::llround(ca) + dx, std::llround(cb) + dy);
+    }
+    return;
+  }
+  const long double flatReach = std::min(ra * ra / hypot + 1, ra);
+  const long double steepReach = std::min(rb * rb / hypot + 1, rb);
   const long double grow = strokeWidth;
   const long long fromX = static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -grow));
   const long long toX = static_cast<long long>(std::min<long double>(std::floor(ca + flatReach), grid.width - 1 + grow));

@@ -134,7 +134,8 @@ std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
   // never in the last column of the advance, which stays blank.
   const int widest = static_cast<int>(
       std::floor((c >= 'a' && c <= 'z' ? kWidestSmallLetter : kWidestInk) * pixelScale));
-  const int room = std::max(1, std::min(advance - 1, widest));
+  const int blank = std::max(1, static_cast<int>(std::lround(pixelScale)));
+  const int room = std::max(1, std::min(advance - blank, widest));
   // Rounded up: a bowl needs a column on each side of its counter.
   int columns = std::clamp(
       static_cast<int>(std::ceil((inkRight - inkLeft) * unitsToPixels - 0.05)) + 1, 1, room);

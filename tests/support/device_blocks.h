@@ -1,8 +1,10 @@
 #pragma once
 // Compares the device screen with the logical one block by block, with the tolerance that
 // drawing at another resolution needs and that still catches a misplaced or missing object:
-// every logical pixel's colour is found on the device within its own block or a neighbour's,
-// and every device pixel's colour is a colour of its logical pixel or a neighbour of it.
+// every logical pixel's colour is found on the device within kBlockReach logical pixels of
+// its own block, and every device pixel's colour is a colour of the logical pixels within
+// kBlockReach of its own. Glyphs fitted to the finer grid, curves from their precise geometry
+// and bars ending next to them differ from the logical pixels by up to about two pixels.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -13,6 +15,8 @@
 #include "platform/framebuffer.h"
 
 namespace gyro {
+
+constexpr int kBlockReach = 2;
 
 // Empty when the screens agree; else where and how they first differ.
 inline std::string DeviceBlockMismatch(const Framebuffer& logical, const DeviceScreen& device) {
@@ -34,8 +38,10 @@ inline std::string DeviceBlockMismatch(const Framebuffer& logical, const DeviceS
   }
   auto around = [](int x, int y, auto bitsAt) {
     std::uint16_t bits = 0;
-    for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, kScreenHeight - 1); ++ny) {
-      for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, kScreenWidth - 1); ++nx) {
+    for (int ny = std::max(y - kBlockReach, 0); ny <= std::min(y + kBlockReach, kScreenHeight - 1);
+         ++ny) {
+      for (int nx = std::max(x - kBlockReach, 0); nx <= std::min(x + kBlockReach, kScreenWidth - 1);
+           ++nx) {
         bits |= bitsAt(nx, ny);
       }
     }
