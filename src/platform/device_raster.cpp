@@ -52,14 +52,9 @@ long long DeviceGrid::Nearest(double logical) const {
 }
 
 int DeviceGrid::StrokeWidth() const {
-  // One pixel, sharp, up to four times the logical size; then half a logical pixel, so that
-  // lines keep some weight next to the markers on very fine screens.
-  return std::max(1, static_cast<int>(std::floor(scale / 2.0)));
-}
-
-int DeviceGrid::LetteringWidth() const {
-  // The large stroked fonts are drawn as the logical screen draws them, their strokes a
-  // logical pixel wide: the title stacks copies a pixel apart that must touch.
+  // A logical pixel wide, as the logical screen draws: what the program draws over a line,
+  // a marker or a letter then covers it as it does there, and strokes drawn a pixel apart
+  // still touch; only where they run is finer.
   return std::max(1, static_cast<int>(std::lround(scale)));
 }
 

@@ -24,10 +24,8 @@ struct DeviceGrid {
   // The device pixel nearest a logical position, held far enough off the screen that no sum
   // overflows.
   long long Nearest(double logical) const;
-  // Device lines, curves and small text are this many pixels wide.
+  // Device lines, curves and text strokes are this many pixels wide.
   int StrokeWidth() const;
-  // The strokes of the large fonts.
-  int LetteringWidth() const;
 };
 
 // Calls plot(y * width + x) once for each on-screen pixel of the line from device pixel

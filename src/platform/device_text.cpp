@@ -32,7 +32,7 @@ void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale
                       long long left, long long top, const std::string& text,
                       DeviceGlyphCache& cache, PixelList& out) {
   const std::size_t start = out.size();
-  const int strokeWidth = scale.gridFitted ? grid.StrokeWidth() : grid.LetteringWidth();
+  const int strokeWidth = grid.StrokeWidth();
   const long long hold = 1LL << 30;  // as far as logical text may start
   top = std::clamp(top, -hold, hold);
   long long pen = std::clamp(left, -hold, hold);

@@ -371,7 +371,8 @@ void Graphics::FillRowBetween(int row, int from, int to, int border) {
   FillSpan(row, first, last);
   fillStyle_ = style;
   DeviceCommand command = Command(DeviceCommandKind::RowsBetween);
-  command.number[0] = row, command.number[1] = first, command.number[2] = last;
+  // The device scans the same columns for its own border pixels.
+  command.number[0] = row, command.number[1] = from, command.number[2] = to;
   command.background = static_cast<std::uint8_t>(colour);
   ToDevice(std::move(command));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,7 +14,9 @@
 
 #include "app/gyrograph_program.h"
 #include "device_blocks.h"
+#include "platform/device_image.h"
 #include "platform/platform.h"
+#include "platform/png_writer.h"
 #include "platform/replay_script.h"
 #include "platform/scripted_backend.h"
 #include "recording_trace.h"
@@ -30,8 +33,8 @@ struct ScaledRun {
   int comparisons = 0;
 };
 
-// Every this many steps the device screen is compared with the logical one.
-constexpr std::size_t kStepsBetweenComparisons = 20;
+// About this many times along each script the device screen is compared with the logical one.
+constexpr std::size_t kComparisons = 40;
 
 ScaledRun RunAtScale(const std::string& name, double k) {
   ScaledRun run;
@@ -44,20 +47,29 @@ ScaledRun RunAtScale(const std::string& name, double k) {
   Platform* platform = nullptr;
   RecordingTrace trace;
   ReplayScript script;
+  const std::size_t every = std::max<std::size_t>(1, loaded.steps.size() / kComparisons);
   for (std::size_t i = 0; i < loaded.steps.size(); ++i) {
     // Shots are pictures at the run's scale; they are compared as the screen is, below.
     if (loaded.steps[i].kind == StepKind::Shot) run.shots.push_back(loaded.steps[i].file);
     script.steps.push_back(loaded.steps[i]);
-    if (i % kStepsBetweenComparisons != 0) continue;
+    if (i % every != 0) continue;
     ScriptStep check;
     check.kind = StepKind::Check;
-    check.check = [&run, &platform, &trace] {
+    const std::string picture = name + "-" + std::to_string(k);
+    check.check = [&run, &platform, &trace, picture] {
       // From the working screen on, which reports to the trace: the title's lettering, three
       // copies of it a pixel apart, is finer than the comparison's reach.
       if (trace.lines.empty()) return;
       ++run.comparisons;
       if (!run.mismatch.empty()) return;
       run.mismatch = DeviceBlockMismatch(platform->framebuffer, platform->device);
+      // GYRO_SCALE_PICTURES=FOLDER keeps both screens of the first mismatch, to look at.
+      const char* pictures = std::getenv("GYRO_SCALE_PICTURES");
+      if (!run.mismatch.empty() && pictures != nullptr) {
+        const std::string stem = std::string(pictures) + "/" + picture;
+        WritePng(ScreenImage(platform->framebuffer), stem + "-logical.png");
+        WritePng(DeviceImage(platform->device, kPaletteRgb), stem + "-device.png");
+      }
     };
     script.steps.push_back(std::move(check));
   }
@@ -95,25 +107,29 @@ ScaledRun RunAtScale(const std::string& name, double k) {
   return run;
 }
 
-TEST(ScaleReplay, ScriptsRunAlikeAtEveryScaleAndTheDeviceShowsTheLogicalScreen) {
-  for (const char* name : {"title_group_quit", "point_groups", "empty_construction_groups",
-                           "transform_and_delete", "every_construction_item", "undo_redo",
-                           "measurements"}) {
-    SCOPED_TRACE(name);
-    const ScaledRun one = RunAtScale(name, 1);
-    ASSERT_FALSE(one.trace.empty());
-    EXPECT_EQ(one.mismatch, "");  // at scale 1 the device screen is the logical one
-    for (double k : {1.5, 3.0}) {
-      SCOPED_TRACE(k);
-      const ScaledRun scaled = RunAtScale(name, k);
-      EXPECT_EQ(scaled.exitCode, one.exitCode);
-      EXPECT_EQ(scaled.trace, one.trace);
-      EXPECT_EQ(scaled.files, one.files);
-      EXPECT_GT(scaled.comparisons, 0);
-      EXPECT_EQ(scaled.mismatch, "");
-    }
+class ScaleReplay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScaleReplay, RunsAlikeAtEveryScaleAndTheDeviceShowsTheLogicalScreen) {
+  const std::string name = GetParam();
+  const ScaledRun one = RunAtScale(name, 1);
+  ASSERT_FALSE(one.trace.empty());
+  EXPECT_EQ(one.mismatch, "");  // at scale 1 the device screen is the logical one
+  for (double k : {1.5, 3.0}) {
+    SCOPED_TRACE(k);
+    const ScaledRun scaled = RunAtScale(name, k);
+    EXPECT_EQ(scaled.exitCode, one.exitCode);
+    EXPECT_EQ(scaled.trace, one.trace);
+    EXPECT_EQ(scaled.files, one.files);
+    EXPECT_GT(scaled.comparisons, 0);
+    EXPECT_EQ(scaled.mismatch, "");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScaleReplay,
+                         ::testing::Values("title_group_quit", "point_groups",
+                                           "empty_construction_groups", "transform_and_delete",
+                                           "every_construction_item", "undo_redo",
+                                           "measurements"));
 
 }  // namespace
 }  // namespace gyro

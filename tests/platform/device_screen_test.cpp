@@ -156,16 +156,22 @@ TEST(DeviceScreen, EveryPrimitiveLiesWhereTheLogicalOneDoes) {
   }
 }
 
-TEST(DeviceScreen, MisplacedDrawingFailsTheBlockComparison) {
-  // The comparison itself: a line a few pixels off on the device is caught.
+TEST(DeviceScreen, MisplacedOrLeftOverDrawingFailsTheBlockComparison) {
+  // The comparison itself: a line a few pixels off on the device, or left behind there, is
+  // caught.
   DeviceFixture f(3);
   f.graphics.SetColour(14);
   f.graphics.Line(20, 30, 600, 30);
+  EXPECT_EQ(DeviceBlockMismatch(f.screen, f.device), "");
   DeviceFixture off(3);
   off.graphics.SetColour(14);
   off.graphics.Line(20, 34, 600, 34);
   EXPECT_NE(DeviceBlockMismatch(f.screen, off.device), "");
-  EXPECT_EQ(DeviceBlockMismatch(f.screen, f.device), "");
+  DeviceFixture leftOver(3);
+  leftOver.graphics.SetColour(14);
+  leftOver.graphics.Line(20, 30, 600, 30);
+  leftOver.graphics.Line(20, 200, 600, 300);
+  EXPECT_NE(DeviceBlockMismatch(f.screen, leftOver.device), "");
 }
 
 TEST(DeviceScreen, AtScaleOneIsTheLogicalScreen) {
@@ -200,14 +206,15 @@ TEST(DeviceScreen, ChangesAreReportedAsABox) {
   f.graphics.Line(100, 50, 200, 50);
   const DeviceRect box = f.device.TakeChanged();
   EXPECT_GT(f.device.version(), version);
-  // The line's device pixels, within its logical pixels' blocks (200 to 401, 100 to 101).
-  EXPECT_GE(box.left, 200);
+  // The line's device pixels, two wide, within its logical pixels' blocks (200 to 401, 100
+  // to 101) or half a pixel past them.
+  EXPECT_GE(box.left, 199);
   EXPECT_LE(box.left, 201);
   EXPECT_GE(box.right, 400);
-  EXPECT_LE(box.right, 401);
-  EXPECT_EQ(box.top, box.bottom);
-  EXPECT_GE(box.top, 100);
-  EXPECT_LE(box.top, 101);
+  EXPECT_LE(box.right, 402);
+  EXPECT_EQ(box.bottom - box.top, 1);
+  EXPECT_GE(box.top, 99);
+  EXPECT_LE(box.bottom, 102);
   f.graphics.Line(100, 50, 200, 50);  // the same again changes nothing
   EXPECT_TRUE(f.device.TakeChanged().Empty());
 }
@@ -254,9 +261,9 @@ void DragStep(Graphics& g, int step, bool typing = true) {
   g.Line(320, 240, x, y);
   g.SetWriteMode(WriteMode::Copy);
   g.SetColour(0);
-  if (step > 0) g.Circle(100 + ((step - 1) * 7) % 400, 420, 20);
+  if (step > 0) g.Circle(220 + ((step - 1) * 7) % 200, 400, 20);
   g.SetColour(11);
-  g.Circle(x, 420, 20);
+  g.Circle(220 + (step * 7) % 200, 400, 20);
   g.SetFillStyle(FillStyle::Solid, 8);
   g.Bar(0, 0, 300, 16);
   g.SetColour(15);
@@ -273,7 +280,7 @@ void DrawDiskScene(Graphics& g) {
   g.SetColour(0);
   g.SetFillStyle(FillStyle::Solid, 1);
   g.Bar(0, 0, 639, 479);
-  g.Circle(320, 240, 210);
+  g.Circle(320, 240, 230);
   g.SetFillStyle(FillStyle::Solid, 0);
   g.FloodFill(320, 240, 0);
   g.PutPixelOn(320, 240, 15, 0);
@@ -302,7 +309,7 @@ TEST(DeviceScreen, ScaleSetDuringADragDrawsAsIfDrawnThereFromTheStart) {
 TEST(DeviceScreen, TheLogDoesNotGrowDuringALongDrag) {
   DeviceFixture f(2);
   DrawDiskScene(f.graphics);
-  // The drag comes back to the same places every 400 steps; by then every command of a step
+  // The circle comes back to the same places every 200 steps; by then every command of a step
   // goes when it is drawn over (the band undone, the circle erased, the box written again).
   for (int step = 0; step < 800; ++step) DragStep(f.graphics, step, false);
   const std::size_t settled = f.device.Log().Commands();

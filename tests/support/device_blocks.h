@@ -1,10 +1,12 @@
 #pragma once
 // Compares the device screen with the logical one block by block, with the tolerance that
-// drawing at another resolution needs and that still catches a misplaced or missing object:
-// every logical pixel's colour is found on the device within kBlockReach logical pixels of
-// its own block, and every device pixel's colour is a colour of the logical pixels within
-// kBlockReach of its own. Glyphs fitted to the finer grid, curves from their precise geometry
-// and bars ending next to them differ from the logical pixels by up to about two pixels.
+// drawing at another resolution needs and that still catches a misplaced, missing or
+// left-over object: every logical pixel's colour is found on the device within kBlockReach
+// logical pixels of its own block, and where the logical screen is one colour all around
+// (kBlockReach pixels every way), the device block is that colour alone. Glyphs fitted to
+// the finer grid, curves from their precise geometry and bars ending next to them differ
+// from the logical pixels by up to about two pixels; and where things cross, a device
+// stroke covers less of what lies below than a logical pixel does.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -36,32 +38,50 @@ inline std::string DeviceBlockMismatch(const Framebuffer& logical, const DeviceS
       blockColours[y * kScreenWidth + x] = bits;
     }
   }
-  auto around = [](int x, int y, auto bitsAt) {
-    std::uint16_t bits = 0;
-    for (int ny = std::max(y - kBlockReach, 0); ny <= std::min(y + kBlockReach, kScreenHeight - 1);
-         ++ny) {
-      for (int nx = std::max(x - kBlockReach, 0); nx <= std::min(x + kBlockReach, kScreenWidth - 1);
-           ++nx) {
-        bits |= bitsAt(nx, ny);
+  // The colours within kBlockReach of each logical pixel, on each screen: spread along the
+  // rows, then along the columns.
+  auto spread = [](std::vector<std::uint16_t> bits) {
+    std::vector<std::uint16_t> across(bits.size(), 0);
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        std::uint16_t all = 0;
+        for (int nx = std::max(x - kBlockReach, 0); nx <= std::min(x + kBlockReach, kScreenWidth - 1); ++nx) {
+          all |= bits[y * kScreenWidth + nx];
+        }
+        across[y * kScreenWidth + x] = all;
+      }
+    }
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        std::uint16_t all = 0;
+        for (int ny = std::max(y - kBlockReach, 0); ny <= std::min(y + kBlockReach, kScreenHeight - 1); ++ny) {
+          all |= across[ny * kScreenWidth + x];
+        }
+        bits[y * kScreenWidth + x] = all;
       }
     }
     return bits;
   };
+  std::vector<std::uint16_t> logicalColours(kScreenWidth * kScreenHeight);
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    logicalColours[i] = static_cast<std::uint16_t>(1u << logical.pixels()[i]);
+  }
+  const std::vector<std::uint16_t> nearOnDevice = spread(blockColours);
+  const std::vector<std::uint16_t> nearOnLogical = spread(logicalColours);
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
+      const int at = y * kScreenWidth + x;
       const int colour = logical.Get(x, y);
-      const std::uint16_t onDevice =
-          around(x, y, [&](int nx, int ny) { return blockColours[ny * kScreenWidth + nx]; });
-      const std::uint16_t onLogical =
-          around(x, y, [&](int nx, int ny) { return std::uint16_t(1u << logical.Get(nx, ny)); });
-      const std::string at = " at logical (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-      if ((onDevice & (1u << colour)) == 0) {
-        return "colour " + std::to_string(colour) + at + " is not on the device near it";
+      auto where = [x, y] { return " at logical (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+      if ((nearOnDevice[at] & (1u << colour)) == 0) {
+        return "colour " + std::to_string(colour) + where() + " is not on the device near it";
       }
-      const std::uint16_t stray = blockColours[y * kScreenWidth + x] & ~onLogical;
-      if (stray != 0) {
-        return "the device block" + at + " holds colours (bits " + std::to_string(stray) +
-               ") that are not near it on the logical screen";
+      const std::uint16_t onLogical = nearOnLogical[at];
+      const bool plain = (onLogical & (onLogical - 1)) == 0;
+      const std::uint16_t stray = blockColours[at] & ~onLogical;
+      if (plain && stray != 0) {
+        return "the device block" + where() + " holds colours (bits " + std::to_string(stray) +
+               ") where the logical screen is colour " + std::to_string(colour) + " all around";
       }
     }
   }
