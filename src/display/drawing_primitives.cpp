@@ -1,6 +1,8 @@
 #include "display/drawing_primitives.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <utility>
 
 #include "display/arc_corners.h"
@@ -43,15 +45,22 @@ void EachCentreMarkerPixel(const Display& display, Pixel pixel) {
 
 }  // namespace
 
+// The pixel of a world point, with where it was rounded from.
+ScreenPoint PointOnScreen(const Display& display, Real x, Real y) {
+  return {ScreenX(display, x), ScreenY(display, y), PreciseScreenX(display, x),
+          PreciseScreenY(display, y)};
+}
+
 void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2) {
   if (!AllFinite({x1, y1, x2, y2})) return;
-  display.graphics().Line(ScreenX(display, x1), ScreenY(display, y1), ScreenX(display, x2),
-                          ScreenY(display, y2));
+  const ScreenPoint ends[2] = {PointOnScreen(display, x1, y1), PointOnScreen(display, x2, y2)};
+  display.graphics().Polyline(ends, 2);
 }
 
 void DrawWorldCircle(Display& display, Real cx, Real cy, Real r) {
   if (!AllFinite({cx, cy, r}) || r < Real(0)) return;
-  display.graphics().Circle(ScreenX(display, cx), ScreenY(display, cy), ScreenLength(display, r));
+  display.graphics().Circle(PointOnScreen(display, cx, cy), ScreenLength(display, r),
+                            PreciseScreenLength(display, r));
 }
 
 std::vector<Real> ArcVertexAngles(Real a, Real b) {
@@ -66,11 +75,28 @@ std::vector<Real> ArcVertexAngles(Real a, Real b) {
 
 void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r) {
   const ArcCorners corners(display, cx, cy, a, b, r);
+  // Where each corner lies before rounding, in double, which is all a finer screen needs.
+  const std::vector<Real> angles = ArcVertexAngles(a, b);
+  const bool precise = static_cast<int>(angles.size()) == corners.Count();
+  const double centreX = PreciseScreenX(display, cx), centreY = PreciseScreenY(display, cy);
+  const double radiusX = PreciseScreenLength(display, r);
+  const double radiusY = static_cast<double>(r) * display.platform.graphics.MaxY() /
+                         static_cast<double>(display.window.ymax - display.window.ymin);
+  std::vector<ScreenPoint> run;
   Graphics& graphics = display.graphics();
-  for (int i = 1; i < corners.Count(); ++i) {
-    const PixelCorner& from = corners[i - 1];
-    const PixelCorner& to = corners[i];
-    if (from.finite && to.finite) graphics.Line(from.x, from.y, to.x, to.y);
+  for (int i = 0; i <= corners.Count(); ++i) {
+    if (i == corners.Count() || !corners[i].finite) {
+      graphics.Polyline(run.data(), static_cast<int>(run.size()));
+      run.clear();
+      continue;
+    }
+    ScreenPoint point{corners[i].x, corners[i].y, NAN, NAN};
+    if (precise) {
+      const double t = static_cast<double>(angles[i]) * (std::numbers::pi / 180);
+      point.preciseX = centreX + radiusX * std::cos(t);
+      point.preciseY = centreY - radiusY * std::sin(t);
+    }
+    run.push_back(point);
   }
 }
 

@@ -55,6 +55,21 @@ std::int16_t ScreenLength(const Display& display, Real r) {
   return RoundToPixel(r * MaxX(display) / (window.xmax - window.xmin));
 }
 
+double PreciseScreenX(const Display& display, Real x) {
+  const WorldWindow& window = display.window;
+  return static_cast<double>((x - window.xmin) * MaxX(display) / (window.xmax - window.xmin));
+}
+
+double PreciseScreenY(const Display& display, Real y) {
+  const WorldWindow& window = display.window;
+  return static_cast<double>((window.ymax - y) * MaxY(display) / (window.ymax - window.ymin));
+}
+
+double PreciseScreenLength(const Display& display, Real r) {
+  const WorldWindow& window = display.window;
+  return static_cast<double>(r * MaxX(display) / (window.xmax - window.xmin));
+}
+
 Real WorldX(const Display& display, int px) {
   const WorldWindow& window = display.window;
   return Real(px) * (window.xmax - window.xmin) / MaxX(display) + window.xmin;

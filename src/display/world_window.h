@@ -15,6 +15,11 @@ std::int16_t ScreenX(const Display& display, Real x);
 std::int16_t ScreenY(const Display& display, Real y);
 // A world length (a radius) in pixels, rounded and clamped the same way.
 std::int16_t ScreenLength(const Display& display, Real r);
+// The pixel ScreenX, ScreenY and ScreenLength round to, before rounding (NaN without a real
+// value): where the device screen draws at its finer resolution.
+double PreciseScreenX(const Display& display, Real x);
+double PreciseScreenY(const Display& display, Real y);
+double PreciseScreenLength(const Display& display, Real r);
 Real WorldX(const Display& display, int px);
 Real WorldY(const Display& display, int py);
 std::int16_t ScreenXOf(const Display& display, ExtComplex z);

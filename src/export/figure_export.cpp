@@ -18,7 +18,8 @@ FileWriteResult ExportFigure(Display& display, const ObjectList& objects, Pictur
   if (format == PictureFormat::Svg) {
     return WriteFileReplacing(out, SvgPicture(display, objects, frame, scale, palette));
   }
-  const std::vector<unsigned char> png = EncodePng(PngPicture(screen, frame, scale, palette));
+  const std::vector<unsigned char> png =
+      EncodePng(PngPicture(display.platform.device, frame, scale, palette));
   if (png.empty()) return {false, "the picture could not be encoded"};
   return WriteFileReplacing(
       out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
