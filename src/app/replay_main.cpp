@@ -1,5 +1,5 @@
 // The replay tools: the whole program on the scripted backend.
-//   gyrograph-replay [--no-mouse] [--scale K] [--trace FILE] [--drawing FILE] SCRIPT
+//   gyrograph-replay [--scale K] [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT
 // --scale draws the screen at K times the resolution (0.5 to 8) for the shots.
 // --drawing loads FILE once the working screen is up, as the window program loads the
 // DRAWING named on its command line.
@@ -30,7 +30,7 @@ struct ReplayArguments {
 
 int Usage(const std::string& tool) {
   std::cerr << "usage: " << tool
-            << " [--no-mouse] [--scale K] [--trace FILE] [--drawing FILE] SCRIPT\n";
+            << " [--scale K] [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT\n";
   return 2;
 }
 
