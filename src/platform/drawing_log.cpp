@@ -150,9 +150,38 @@ std::size_t BytesOf(const DeviceCommand& c) {
 
 }  // namespace
 
+int DrawingLog::BucketOf(long long x, long long y) {
+  const long long column = std::clamp<long long>(x, 0, kScreenWidth - 1) / kBucketSize;
+  const long long row = std::clamp<long long>(y, 0, kScreenHeight - 1) / kBucketSize;
+  return static_cast<int>(row * kBucketColumns + column);
+}
+
+void DrawingLog::DropCoveredBy(const Reach& bar) {
+  const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
+  for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+    for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
+      std::vector<std::size_t>& bucket = buckets_[row * kBucketColumns + column];
+      std::size_t kept = 0;
+      for (std::size_t index : bucket) {
+        const Entry& other = entries_[index];
+        if (!other.alive) continue;
+        if (index >= barrier_ && other.reach.left >= bar.left && other.reach.right <= bar.right &&
+            other.reach.top >= bar.top && other.reach.bottom <= bar.bottom &&
+            !ReadSince(index, other.reach)) {
+          Drop(index);
+          continue;
+        }
+        bucket[kept++] = index;
+      }
+      bucket.resize(kept);
+    }
+  }
+}
+
 void DrawingLog::Restart(DeviceCommand base) {
   entries_.clear();
-  reads_.clear();
+  for (auto& reads : reads_) reads.clear();
+  for (auto& bucket : buckets_) bucket.clear();
   lastOfKey_.clear();
   live_ = dead_ = bytes_ = 0;
   openRegions_ = 0;
@@ -166,8 +195,14 @@ void DrawingLog::Restart(DeviceCommand base) {
 
 bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
   if (index < barrier_) return true;
-  for (auto read = reads_.rbegin(); read != reads_.rend() && read->index > index; ++read) {
-    if (Overlap(read->box, box)) return true;
+  const int first = BucketOf(box.left, box.top), last = BucketOf(box.right, box.bottom);
+  for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+    for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
+      const std::vector<Read>& reads = reads_[row * kBucketColumns + column];
+      for (auto read = reads.rbegin(); read != reads.rend() && read->index > index; ++read) {
+        if (Overlap(read->box, box)) return true;
+      }
+    }
   }
   return false;
 }
@@ -305,17 +340,7 @@ void DrawingLog::Add(DeviceCommand command) {
         !ReadSince(found->second, entries_[found->second].reach)) {
       Drop(found->second);
     }
-    if (kind == Kind::Bar) {
-      const Reach& bar = entry.reach;
-      for (std::size_t i = barrier_; i < entries_.size(); ++i) {
-        const Entry& other = entries_[i];
-        if (other.alive && other.covering && other.reach.left >= bar.left &&
-            other.reach.right <= bar.right && other.reach.top >= bar.top &&
-            other.reach.bottom <= bar.bottom && !ReadSince(i, other.reach)) {
-          Drop(i);
-        }
-      }
-    }
+    if (kind == Kind::Bar) DropCoveredBy(entry.reach);
   }
 
   if (kind == Kind::TakeRegion) ++openRegions_;
@@ -324,7 +349,11 @@ void DrawingLog::Add(DeviceCommand command) {
   entry.command = std::move(command);
   entries_.push_back(std::move(entry));
   ++live_;
-  if (entries_.back().covering) lastOfKey_[entries_.back().key] = entries_.size() - 1;
+  if (entries_.back().covering) {
+    lastOfKey_[entries_.back().key] = entries_.size() - 1;
+    const Reach& reach = entries_.back().reach;
+    buckets_[BucketOf(reach.left, reach.top)].push_back(entries_.size() - 1);
+  }
   if (ReadsScreen(kind)) {
     const DeviceCommand& c = entries_.back().command;
     Reach read;
@@ -348,10 +377,17 @@ void DrawingLog::Add(DeviceCommand command) {
         break;
       default:  // a flood fill may read anything
         barrier_ = entries_.size();
-        reads_.clear();
+        for (auto& reads : reads_) reads.clear();
         break;
     }
-    if (kind != Kind::FloodFill) reads_.push_back({entries_.size() - 1, read});
+    if (kind != Kind::FloodFill && read.left <= read.right && read.top <= read.bottom) {
+      const int first = BucketOf(read.left, read.top), last = BucketOf(read.right, read.bottom);
+      for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+        for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
+          reads_[row * kBucketColumns + column].push_back({entries_.size() - 1, read});
+        }
+      }
+    }
   }
   if (dead_ > 1024 && dead_ > live_) Compact();
 }
@@ -368,11 +404,16 @@ void DrawingLog::Compact() {
   entries_ = std::move(kept);
   barrier_ = moved[std::min(barrier_, moved.size() - 1)];
   // A read command is never dropped, so it keeps its place among the kept.
-  for (Read& read : reads_) read.index = moved[read.index];
+  for (auto& reads : reads_) {
+    for (Read& read : reads) read.index = moved[read.index];
+  }
   dead_ = 0;
   lastOfKey_.clear();
+  for (auto& bucket : buckets_) bucket.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].covering) lastOfKey_[entries_[i].key] = i;
+    if (!entries_[i].covering) continue;
+    lastOfKey_[entries_[i].key] = i;
+    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(i);
   }
 }
 

@@ -61,11 +61,23 @@ class DrawingLog {
   void Compact();
   // Whether a command after index read anything of the box.
   bool ReadSince(std::size_t index, const Reach& box) const;
+  // The live coverable entries, by the bucket of the screen their reach's top left corner
+  // lies in, so that a bar looks only at those that may lie inside it.
+  static constexpr int kBucketSize = 16;
+  static constexpr int kBucketColumns = (kScreenWidth + kBucketSize - 1) / kBucketSize;
+  static constexpr int kBucketRows = (kScreenHeight + kBucketSize - 1) / kBucketSize;
+  static int BucketOf(long long x, long long y);
+  void DropCoveredBy(const Reach& bar);
 
   std::vector<Entry> entries_;
   std::unordered_map<std::size_t, std::size_t> lastOfKey_;  // the last live entry of a shape
   std::size_t barrier_ = 0;    // entries before this are kept (a command read everything)
-  std::vector<Read> reads_;    // commands after the barrier that read part of the screen
+  // The commands after the barrier that read part of the screen, in every bucket their box
+  // meets, in the order they came.
+  std::vector<std::vector<Read>> reads_ =
+      std::vector<std::vector<Read>>(kBucketColumns * kBucketRows);
+  std::vector<std::vector<std::size_t>> buckets_ =
+      std::vector<std::vector<std::size_t>>(kBucketColumns * kBucketRows);
   std::size_t live_ = 0;
   std::size_t dead_ = 0;
   std::size_t bytes_ = 0;
