@@ -66,12 +66,16 @@ Real ArcCorners::Angle(int index) const {
   return a_ + Real(2 * index);
 }
 
-PixelCorner ArcCorners::Direct(int index) const {
+bool ArcCorners::Direct(int index, ScreenPoint& point) const {
   const Real t = Radians(Angle(index));
   const Real x = cx_ + r_ * Cos(t);
   const Real y = cy_ + r_ * Sin(t);
-  if (!IsFinite(x) || !IsFinite(y)) return {0, 0, false};
-  return {ScreenX(display_, x), ScreenY(display_, y), true};
+  if (!IsFinite(x) || !IsFinite(y)) {
+    point = {0, 0, 0, 0};
+    return false;
+  }
+  point = ScreenPointOf(display_, x, y);
+  return true;
 }
 
 void ArcCorners::ComputeInDouble() {
@@ -95,7 +99,7 @@ void ArcCorners::ComputeInDouble() {
       (Magnitude(cy_) + radiusTerm + Magnitude(window.ymin) + Magnitude(window.ymax));
   // Not "<": a margin without a value (a window without one) also goes the direct way.
   if (!(marginX < kDirectMargin && marginY < kDirectMargin)) {
-    for (int i = 0; i < count_; ++i) corners_[i] = Direct(i);
+    for (int i = 0; i < count_; ++i) finite_[i] = Direct(i, points_[i]);
     return;
   }
   const double start = static_cast<double>(a_) * kRadiansPerDegree;
@@ -115,9 +119,10 @@ void ArcCorners::ComputeInDouble() {
     const bool sureY =
         std::fabs(pixelY) <= kFastPixelLimit && std::fabs(pixelY - roundedY) < 0.5 - marginY;
     if (sureX && sureY) {
-      corners_[i] = {static_cast<int>(roundedX), static_cast<int>(roundedY), true};
+      points_[i] = {static_cast<int>(roundedX), static_cast<int>(roundedY), pixelX, pixelY};
+      finite_[i] = true;
     } else {
-      corners_[i] = Direct(i);
+      finite_[i] = Direct(i, points_[i]);
     }
     const double rotated = c * kStepCos - s * kStepSin;
     s = s * kStepCos + c * kStepSin;

@@ -1,8 +1,6 @@
 #include "display/drawing_primitives.h"
 
-#include <cmath>
 #include <initializer_list>
-#include <numbers>
 #include <utility>
 
 #include "display/arc_corners.h"
@@ -45,22 +43,19 @@ void EachCentreMarkerPixel(const Display& display, Pixel pixel) {
 
 }  // namespace
 
-// The pixel of a world point, with where it was rounded from.
-ScreenPoint PointOnScreen(const Display& display, Real x, Real y) {
-  return {ScreenX(display, x), ScreenY(display, y), PreciseScreenX(display, x),
-          PreciseScreenY(display, y)};
-}
-
-void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2) {
+void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2, DrawnShapes* noted) {
   if (!AllFinite({x1, y1, x2, y2})) return;
-  const ScreenPoint ends[2] = {PointOnScreen(display, x1, y1), PointOnScreen(display, x2, y2)};
+  const ScreenPoint ends[2] = {ScreenPointOf(display, x1, y1), ScreenPointOf(display, x2, y2)};
   display.graphics().Polyline(ends, 2);
+  if (noted != nullptr) noted->Polyline(ends, 2);
 }
 
-void DrawWorldCircle(Display& display, Real cx, Real cy, Real r) {
+void DrawWorldCircle(Display& display, Real cx, Real cy, Real r, DrawnShapes* noted) {
   if (!AllFinite({cx, cy, r}) || r < Real(0)) return;
-  display.graphics().Circle(PointOnScreen(display, cx, cy), ScreenLength(display, r),
-                            PreciseScreenLength(display, r));
+  const ScreenPoint centre = ScreenPointOf(display, cx, cy);
+  const int radius = ScreenLength(display, r);
+  display.graphics().Circle(centre, radius, PreciseLength(display, r));
+  if (noted != nullptr) noted->Circle(centre, radius, PreciseLength(display, r));
 }
 
 std::vector<Real> ArcVertexAngles(Real a, Real b) {
@@ -73,46 +68,40 @@ std::vector<Real> ArcVertexAngles(Real a, Real b) {
   return angles;
 }
 
-void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r) {
+void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r,
+                  DrawnShapes* noted) {
   const ArcCorners corners(display, cx, cy, a, b, r);
-  // Where each corner lies before rounding, in double, which is all a finer screen needs.
-  const std::vector<Real> angles = ArcVertexAngles(a, b);
-  const bool precise = static_cast<int>(angles.size()) == corners.Count();
-  const double centreX = PreciseScreenX(display, cx), centreY = PreciseScreenY(display, cy);
-  const double radiusX = PreciseScreenLength(display, r);
-  const double radiusY = static_cast<double>(r) * display.platform.graphics.MaxY() /
-                         static_cast<double>(display.window.ymax - display.window.ymin);
-  std::vector<ScreenPoint> run;
   Graphics& graphics = display.graphics();
-  for (int i = 0; i <= corners.Count(); ++i) {
-    if (i == corners.Count() || !corners[i].finite) {
-      graphics.Polyline(run.data(), static_cast<int>(run.size()));
-      run.clear();
+  const int count = corners.Count();
+  for (int first = 0; first < count;) {
+    if (!corners.Finite(first)) {
+      ++first;
       continue;
     }
-    ScreenPoint point{corners[i].x, corners[i].y, NAN, NAN};
-    if (precise) {
-      const double t = static_cast<double>(angles[i]) * (std::numbers::pi / 180);
-      point.preciseX = centreX + radiusX * std::cos(t);
-      point.preciseY = centreY - radiusY * std::sin(t);
+    int end = first + 1;
+    while (end < count && corners.Finite(end)) ++end;
+    // A corner alone between two without a position has no chord to draw.
+    if (end - first >= 2) {
+      graphics.Polyline(corners.Points() + first, end - first);
+      if (noted != nullptr) noted->Polyline(corners.Points() + first, end - first);
     }
-    run.push_back(point);
+    first = end;
   }
 }
 
-void DrawSegment(Display& display, ExtComplex z1, ExtComplex z2) {
+void DrawSegment(Display& display, ExtComplex z1, ExtComplex z2, DrawnShapes* noted) {
   if (!IsFinite(z1) || !IsFinite(z2)) return;
-  DrawWorldLine(display, ReOf(z1), ImOf(z1), ReOf(z2), ImOf(z2));
+  DrawWorldLine(display, ReOf(z1), ImOf(z1), ReOf(z2), ImOf(z2), noted);
 }
 
-void DrawCircle(Display& display, ExtComplex z, Real r) {
+void DrawCircle(Display& display, ExtComplex z, Real r, DrawnShapes* noted) {
   if (!IsFinite(z)) return;
-  DrawWorldCircle(display, ReOf(z), ImOf(z), r);
+  DrawWorldCircle(display, ReOf(z), ImOf(z), r, noted);
 }
 
-void DrawArc(Display& display, ExtComplex z, Real a, Real b, Real r) {
+void DrawArc(Display& display, ExtComplex z, Real a, Real b, Real r, DrawnShapes* noted) {
   if (!IsFinite(z)) return;
-  DrawWorldArc(display, ReOf(z), ImOf(z), a, b, r);
+  DrawWorldArc(display, ReOf(z), ImOf(z), a, b, r, noted);
 }
 
 void DrawPointMarker(Display& display, ExtComplex z, int colour) {
@@ -154,12 +143,12 @@ void DrawDisk(Display& display) {
   DrawCentreMarker(display);
 }
 
-void DrawSegmentArc(Display& display, ExtComplex p, ExtComplex q) {
+void DrawSegmentArc(Display& display, ExtComplex p, ExtComplex q, DrawnShapes* noted) {
   const GeodesicSegmentShape<Real> shape = SegmentArcGeometry(p, q);
   if (shape.isArc) {
-    DrawArc(display, shape.centre, shape.angle1, shape.angle2, shape.radius);
+    DrawArc(display, shape.centre, shape.angle1, shape.angle2, shape.radius, noted);
   } else {
-    DrawSegment(display, shape.from, shape.to);
+    DrawSegment(display, shape.from, shape.to, noted);
   }
 }
 

@@ -1,28 +1,35 @@
 #pragma once
 // Drawing in world coordinates with the graphics library's current colour and write mode.
 // Nothing is drawn at a coordinate that has no finite value (undefined or infinite points,
-// non-finite reals), so noise never reaches the screen.
+// non-finite reals), so noise never reaches the screen. Given shapes to note in, each drawing
+// adds the calls it made to them (lines and arcs are polylines, with the positions of their
+// corners before rounding).
 #include <vector>
 
 #include "display/display.h"
+#include "display/drawn_shapes.h"
 #include "hypmath/build_types.h"
 
 namespace gyro {
 
-void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2);
+void DrawWorldLine(Display& display, Real x1, Real y1, Real x2, Real y2,
+                   DrawnShapes* noted = nullptr);
 // A negative radius draws nothing.
-void DrawWorldCircle(Display& display, Real cx, Real cy, Real r);
-// A polygon through the angles of ArcVertexAngles(a, b), in degrees.
-void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r);
+void DrawWorldCircle(Display& display, Real cx, Real cy, Real r, DrawnShapes* noted = nullptr);
+// A polygon through the angles of ArcVertexAngles(a, b), in degrees: one polyline through
+// each run of corners that have a finite position.
+void DrawWorldArc(Display& display, Real cx, Real cy, Real a, Real b, Real r,
+                  DrawnShapes* noted = nullptr);
 
 // The vertex angles of an arc polygon: the angles are put in increasing order, then a,
 // a + 2, a + 4, ... while below b, and finally b; so b - a <= 2 gives the single chord a, b.
 // An arc of more than one full turn is drawn as one full turn; non-finite angles give none.
 std::vector<Real> ArcVertexAngles(Real a, Real b);
 
-void DrawSegment(Display& display, ExtComplex z1, ExtComplex z2);
-void DrawCircle(Display& display, ExtComplex z, Real r);
-void DrawArc(Display& display, ExtComplex z, Real a, Real b, Real r);
+void DrawSegment(Display& display, ExtComplex z1, ExtComplex z2, DrawnShapes* noted = nullptr);
+void DrawCircle(Display& display, ExtComplex z, Real r, DrawnShapes* noted = nullptr);
+void DrawArc(Display& display, ExtComplex z, Real a, Real b, Real r,
+             DrawnShapes* noted = nullptr);
 
 // The 3 x 3 marker of a point: centre in colour, the four neighbours in its dark or bright
 // partner, dark grey corners. Ignores the write mode; leaves the fill style solid dark grey.
@@ -38,6 +45,6 @@ bool CentreMarkerErased(const Display& display);
 void DrawDisk(Display& display);
 
 // The geodesic segment from p to q, as an arc or a straight segment.
-void DrawSegmentArc(Display& display, ExtComplex p, ExtComplex q);
+void DrawSegmentArc(Display& display, ExtComplex p, ExtComplex q, DrawnShapes* noted = nullptr);
 
 }  // namespace gyro

@@ -25,6 +25,17 @@ std::int16_t RoundToPixel(Real v) {
 Real MaxX(const Display& display) { return Real(display.platform.graphics.MaxX()); }
 Real MaxY(const Display& display) { return Real(display.platform.graphics.MaxY()); }
 
+// The pixel coordinates before rounding.
+Real UnroundedX(const Display& display, Real x) {
+  const WorldWindow& window = display.window;
+  return (x - window.xmin) * MaxX(display) / (window.xmax - window.xmin);
+}
+
+Real UnroundedY(const Display& display, Real y) {
+  const WorldWindow& window = display.window;
+  return (window.ymax - y) * MaxY(display) / (window.ymax - window.ymin);
+}
+
 }  // namespace
 
 void SetWorldWindow(Display& display, Real ylow, Real yhigh, Real xcentre) {
@@ -41,13 +52,18 @@ void SetWorldWindow(Display& display, Real ylow, Real yhigh, Real xcentre) {
 }
 
 std::int16_t ScreenX(const Display& display, Real x) {
-  const WorldWindow& window = display.window;
-  return RoundToPixel((x - window.xmin) * MaxX(display) / (window.xmax - window.xmin));
+  return RoundToPixel(UnroundedX(display, x));
 }
 
 std::int16_t ScreenY(const Display& display, Real y) {
-  const WorldWindow& window = display.window;
-  return RoundToPixel((window.ymax - y) * MaxY(display) / (window.ymax - window.ymin));
+  return RoundToPixel(UnroundedY(display, y));
+}
+
+ScreenPoint ScreenPointOf(const Display& display, Real x, Real y) {
+  const Real px = UnroundedX(display, x);
+  const Real py = UnroundedY(display, y);
+  return {RoundToPixel(px), RoundToPixel(py), static_cast<double>(px),
+          static_cast<double>(py)};
 }
 
 std::int16_t ScreenLength(const Display& display, Real r) {
@@ -55,17 +71,7 @@ std::int16_t ScreenLength(const Display& display, Real r) {
   return RoundToPixel(r * MaxX(display) / (window.xmax - window.xmin));
 }
 
-double PreciseScreenX(const Display& display, Real x) {
-  const WorldWindow& window = display.window;
-  return static_cast<double>((x - window.xmin) * MaxX(display) / (window.xmax - window.xmin));
-}
-
-double PreciseScreenY(const Display& display, Real y) {
-  const WorldWindow& window = display.window;
-  return static_cast<double>((window.ymax - y) * MaxY(display) / (window.ymax - window.ymin));
-}
-
-double PreciseScreenLength(const Display& display, Real r) {
+double PreciseLength(const Display& display, Real r) {
   const WorldWindow& window = display.window;
   return static_cast<double>(r * MaxX(display) / (window.xmax - window.xmin));
 }

@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "hypmath/build_types.h"
+#include "platform/screen_point.h"
 
 namespace gyro {
 
@@ -15,15 +16,14 @@ std::int16_t ScreenX(const Display& display, Real x);
 std::int16_t ScreenY(const Display& display, Real y);
 // A world length (a radius) in pixels, rounded and clamped the same way.
 std::int16_t ScreenLength(const Display& display, Real r);
-// The pixel ScreenX, ScreenY and ScreenLength round to, before rounding (NaN without a real
-// value): where the device screen draws at its finer resolution.
-double PreciseScreenX(const Display& display, Real x);
-double PreciseScreenY(const Display& display, Real y);
-double PreciseScreenLength(const Display& display, Real r);
 Real WorldX(const Display& display, int px);
 Real WorldY(const Display& display, int py);
 std::int16_t ScreenXOf(const Display& display, ExtComplex z);
 std::int16_t ScreenYOf(const Display& display, ExtComplex z);
+// The pixel of (x, y) as ScreenX and ScreenY give it, with the position before rounding.
+ScreenPoint ScreenPointOf(const Display& display, Real x, Real y);
+// The length in pixels before ScreenLength rounds it.
+double PreciseLength(const Display& display, Real r);
 
 // The mouse pointer's position as a complex number (reads the pointer: two polls).
 ExtComplex PointerPosition(Display& display);

@@ -27,9 +27,12 @@ bool CircleObject::IsNear() {
 
 void CircleObject::Draw() {
   BeginDraw();
-  const EuclideanCircleValues circle = EuclideanCircle(this);
-  if (IsFinite(circle.Centre) && circle.Radius != Real(-1)) {
-    DrawCircle(Context().display, circle.Centre, circle.Radius);
+  if (!EraseAsDrawn()) {
+    DrawnShapes& noted = NoteDrawing();
+    const EuclideanCircleValues circle = EuclideanCircle(this);
+    if (IsFinite(circle.Centre) && circle.Radius != Real(-1)) {
+      DrawCircle(Context().display, circle.Centre, circle.Radius, &noted);
+    }
   }
   EndDraw();
 }

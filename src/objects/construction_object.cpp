@@ -83,4 +83,17 @@ int ConstructionObject::BeginDraw() {
 
 void ConstructionObject::EndDraw() { ShowPointer(context_.display); }
 
+bool ConstructionObject::EraseAsDrawn() {
+  if (shown_ || !drawnShown_ || !context_.eraseAsDrawn) return false;
+  drawn_.Erase(context_.display);
+  drawnShown_ = false;
+  return true;
+}
+
+DrawnShapes& ConstructionObject::NoteDrawing() {
+  drawn_.Clear();
+  drawnShown_ = shown_;
+  return drawn_;
+}
+
 }  // namespace gyro

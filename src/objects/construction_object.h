@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/drawn_shapes.h"
 #include "hypmath/build_types.h"
 #include "objects/colour.h"
 #include "objects/definition.h"
@@ -35,7 +36,8 @@ class ConstructionObject {
   // Slot 2, Done: frees the nodes of the parents and children lists, not the objects they
   // refer to. Unlinking from other lists is DeleteObject's.
   virtual ~ConstructionObject();
-  // Slot 3: draws in the colour when shown, in the background colour otherwise.
+  // Slot 3: draws in the colour when shown, in the background colour otherwise: then what the
+  // last drawing shown put on the screen, when that is kept.
   virtual void Draw() = 0;
 
   ObjectKind GetKind() const { return kind_; }
@@ -67,6 +69,11 @@ class ConstructionObject {
   // ... and makes the pointer visible again.
   void EndDraw();
   int DrawingColour() const;
+  // Between the two, first: when the object is hidden and what its last drawing shown put on
+  // the screen is kept, erases exactly that, without computing its geometry, and answers
+  // true. Otherwise the kind draws, noting what it draws in the shapes NoteDrawing hands it.
+  bool EraseAsDrawn();
+  DrawnShapes& NoteDrawing();
 
  private:
   friend void Show(ConstructionObject* object);
@@ -88,6 +95,10 @@ class ConstructionObject {
   Definition definition_;
   std::string name_;
   mutable GeometryCache cache_;
+  DrawnShapes drawn_;
+  // Whether drawn_ is what the object's last drawing put on the screen shown, not erased
+  // since. An object taken out of the figure forgets it: the screen is drawn afresh without it.
+  bool drawnShown_ = false;
   std::uint64_t visitStamp_ = 0;  // the last descendant walk that met this object
 };
 

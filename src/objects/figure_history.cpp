@@ -224,6 +224,7 @@ void FigureHistory::TakeObjectsOut(FigureStep& step) {
   // not shown, so that no redraw puts its mark back.
   for (ConstructionObject* object : step.objects) {
     object->shown_ = false;
+    object->drawnShown_ = false;
     step.places.push_back(ObjectLinks::TakeOut(object, objectList_));
   }
   step.objectsOut = true;
@@ -253,6 +254,7 @@ void FigureHistory::Apply(FigureStep& step, bool forward) {
       if (forward) {
         for (ObjectListNode* node = objectList_.head; node != nullptr; node = node->next) {
           node->item->shown_ = false;
+          node->item->drawnShown_ = false;
         }
         step.everything = objectList_;
         ListReset(step.everything);

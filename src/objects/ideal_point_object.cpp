@@ -13,7 +13,7 @@ IdealPointObject::~IdealPointObject() = default;
 
 void IdealPointObject::Draw() {
   const int c = BeginDraw();
-  DrawPointAt(Position(this), c);
+  if (!EraseAsDrawn()) DrawPointAt(Position(this), c);
   EndDraw();
 }
 

@@ -32,6 +32,11 @@ bool LineObject::IsNear() {
 
 void LineObject::Draw() {
   BeginDraw();
+  if (EraseAsDrawn()) {
+    EndDraw();
+    return;
+  }
+  DrawnShapes& noted = NoteDrawing();
   const LineGeometryValues line = LineGeometry(this);
   Display& display = Context().display;
   if (IsFinite(line.End1) && IsFinite(line.End2)) {
@@ -41,9 +46,9 @@ void LineObject::Draw() {
       const Real a1 = CArgPositive(CSub(line.End1, line.Centre)) * degrees;
       const Real a2 =
           a1 + CArg(CDiv(CSub(line.End2, line.Centre), CSub(line.End1, line.Centre))) * degrees;
-      DrawArc(display, line.Centre, a1, a2, EuclidDistance(line.End1, line.Centre));
+      DrawArc(display, line.Centre, a1, a2, EuclidDistance(line.End1, line.Centre), &noted);
     } else if (IsFinite(line.Centre) || IsInfinity(line.Centre)) {
-      DrawSegment(display, line.End1, line.End2);  // a diameter, or as good as one
+      DrawSegment(display, line.End1, line.End2, &noted);  // a diameter, or as good as one
     }
   }
   EndDraw();

@@ -30,9 +30,12 @@ bool LineSegObject::IsNear() {
 
 void LineSegObject::Draw() {
   BeginDraw();
-  const ExtComplex a = Position(FirstParent());
-  const ExtComplex b = Position(SecondParent());
-  if (IsFinite(a) && IsFinite(b)) DrawPiece(Context().display, PieceBetween(a, b));
+  if (!EraseAsDrawn()) {
+    DrawnShapes& noted = NoteDrawing();
+    const ExtComplex a = Position(FirstParent());
+    const ExtComplex b = Position(SecondParent());
+    if (IsFinite(a) && IsFinite(b)) DrawPiece(Context().display, PieceBetween(a, b), &noted);
+  }
   EndDraw();
 }
 

@@ -86,35 +86,37 @@ bool MeasurementObject::IsNear() {
 
 namespace {
 
-// An arc as chords of at most 15 degrees, which at its radius lie within a pixel of it.
-void DrawMarkArc(Graphics& graphics, const MarkArc& arc) {
+// An arc as one polyline of chords of at most 15 degrees, which at its radius lie within a
+// pixel of it.
+void DrawMarkArc(Graphics& graphics, const MarkArc& arc, DrawnShapes& noted) {
   constexpr double kDegree = 3.14159265358979323846 / 180;
-  const int steps = std::max(1, (arc.end - arc.start + 14) / 15);
-  auto corner = [&](int k, int& x, int& y) {
-    const double angle = (arc.start + (arc.end - arc.start) * k / static_cast<double>(steps)) * kDegree;
-    x = arc.x + static_cast<int>(std::lround(arc.radius * std::cos(angle)));
-    y = arc.y - static_cast<int>(std::lround(arc.radius * std::sin(angle)));
-  };
-  int x0 = 0, y0 = 0;
-  corner(0, x0, y0);
-  for (int k = 1; k <= steps; ++k) {
-    int x1 = 0, y1 = 0;
-    corner(k, x1, y1);
-    graphics.Line(x0, y0, x1, y1);
-    x0 = x1;
-    y0 = y1;
+  constexpr int kMostSteps = 24;  // a whole turn
+  const int steps = std::clamp((arc.end - arc.start + 14) / 15, 1, kMostSteps);
+  ScreenPoint corners[kMostSteps + 1];
+  for (int k = 0; k <= steps; ++k) {
+    const double angle =
+        (arc.start + (arc.end - arc.start) * k / static_cast<double>(steps)) * kDegree;
+    const double dx = arc.radius * std::cos(angle), dy = arc.radius * std::sin(angle);
+    corners[k] = {arc.x + static_cast<int>(std::lround(dx)),
+                  arc.y - static_cast<int>(std::lround(dy)), arc.x + dx, arc.y - dy};
   }
+  graphics.Polyline(corners, steps + 1);
+  noted.Polyline(corners, steps + 1);
 }
 
 }  // namespace
 
 void MeasurementObject::Draw() {
   BeginDraw();
-  Graphics& graphics = Context().display.graphics();
-  const MeasurementMarks& marks = Marks();
-  for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc);
-  for (const MarkLabel& label : marks.labels) {
-    graphics.CopyTextPixels(label.pixels, label.left, label.top, label.text);
+  if (!EraseAsDrawn()) {
+    DrawnShapes& noted = NoteDrawing();
+    Graphics& graphics = Context().display.graphics();
+    const MeasurementMarks& marks = Marks();
+    for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc, noted);
+    for (const MarkLabel& label : marks.labels) {
+      graphics.CopyTextPixels(label.pixels, label.left, label.top, label.text);
+      noted.TextPixels(label.pixels, label.left, label.top, label.text);
+    }
   }
   EndDraw();
 }

@@ -25,6 +25,9 @@ struct ObjectContext {
   std::uint64_t visitStamp = 0;
   // Off, every query recomputes its whole chain of ancestors; kept on except to compare.
   bool keepComputedGeometry = true;
+  // Off, hiding an object computes its drawing again instead of erasing what its last drawing
+  // put on the screen; kept on except to compare.
+  bool eraseAsDrawn = true;
   // Answers computed rather than taken from the kept ones, for measurements.
   std::uint64_t computedAnswers = 0;
   // Every point and ideal point that has drawn itself shown, in the order they first did;

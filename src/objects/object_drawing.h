@@ -1,7 +1,7 @@
 #pragma once
-// Objects are drawn straight onto the screen and erased by drawing them again in the
-// background colour, so every change is: hide with descendants, change, show with
-// descendants.
+// Objects are drawn straight onto the screen and erased by drawing again, in the background
+// colour, what their last drawing put there (its geometry is not computed again), so every
+// change is: hide with descendants, change, show with descendants.
 #include "objects/construction_object.h"
 
 namespace gyro {

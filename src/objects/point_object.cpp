@@ -51,11 +51,12 @@ bool PointObject::IsNear() {
 
 void PointObject::Draw() {
   const int c = BeginDraw();
-  DrawPointAt(Position(this), c);
+  if (!EraseAsDrawn()) DrawPointAt(Position(this), c);
   EndDraw();
 }
 
 void PointObject::DrawPointAt(ExtComplex p, int c) {
+  DrawnShapes& noted = NoteDrawing();
   if (!IsFinite(p)) {
     mark_.Clear();
     return;
@@ -68,6 +69,8 @@ void PointObject::DrawPointAt(ExtComplex p, int c) {
   const std::string& name = GetName();
   const int labelLeft = x - 7 * (static_cast<int>(name.size()) + 1);
   const int labelTop = y - 10;
+  noted.Label(labelLeft, labelTop, name);
+  noted.Marker(x, y);
   if (!IsShown()) {
     EraseTextInDisk(display, labelLeft, labelTop, name);
     graphics.SetFillStyle(FillStyle::Solid, c);

@@ -39,8 +39,8 @@ class PointObject : public ConstructionObject {
               ExtComplex position, Definition definition, std::string_view name);
   // Stores z and redraws, with no test of the definition.
   void MoveTo(ExtComplex z);
-  // The drawing of points and ideal points: the label and the marker, or their wipe. An
-  // undefined position draws nothing. Shown, the point keeps its mark.
+  // The drawing of points and ideal points: the label and the marker, or their wipe, noted as
+  // the object's drawing. An undefined position draws nothing. Shown, the point keeps its mark.
   void DrawPointAt(ExtComplex p, int c);
 
  private:

@@ -29,9 +29,14 @@ bool RayObject::IsNear() {
 
 void RayObject::Draw() {
   BeginDraw();
-  const ExtComplex vertex = Position(SecondParent());
-  const ExtComplex end = RayEnd(this);
-  if (IsFinite(vertex) && IsFinite(end)) DrawPiece(Context().display, PieceBetween(vertex, end));
+  if (!EraseAsDrawn()) {
+    DrawnShapes& noted = NoteDrawing();
+    const ExtComplex vertex = Position(SecondParent());
+    const ExtComplex end = RayEnd(this);
+    if (IsFinite(vertex) && IsFinite(end)) {
+      DrawPiece(Context().display, PieceBetween(vertex, end), &noted);
+    }
+  }
   EndDraw();
 }
 

@@ -45,13 +45,13 @@ bool NearCarryingLine(const Display& display, const GeodesicPiece& piece, ExtCom
          kHitDistance;
 }
 
-void DrawPiece(Display& display, const GeodesicPiece& piece) {
+void DrawPiece(Display& display, const GeodesicPiece& piece, DrawnShapes* noted) {
   if (!IsFinite(piece.from) || !IsFinite(piece.to)) return;
   if (IsInfinity(piece.carrying.Centre) ||
       LooksStraight(display, piece.carrying.End1, piece.carrying.End2)) {
-    DrawSegment(display, piece.from, piece.to);
+    DrawSegment(display, piece.from, piece.to, noted);
   } else {
-    DrawSegmentArc(display, piece.from, piece.to);
+    DrawSegmentArc(display, piece.from, piece.to, noted);
   }
 }
 

@@ -7,6 +7,7 @@
 // in the drawing and more than the hit threshold in the test. The chord comes from the ends,
 // which are accurate.
 #include "display/display.h"
+#include "display/drawn_shapes.h"
 #include "hypmath/build_types.h"
 #include "hypmath/line_through_points.h"
 
@@ -31,7 +32,8 @@ struct GeodesicPiece {
 };
 GeodesicPiece PieceBetween(ExtComplex from, ExtComplex to);
 bool NearCarryingLine(const Display& display, const GeodesicPiece& piece, ExtComplex m);
-// Drawn as the chord when the carrying line looks straight, otherwise as the geodesic arc.
-void DrawPiece(Display& display, const GeodesicPiece& piece);
+// Drawn as the chord when the carrying line looks straight, otherwise as the geodesic arc;
+// what is drawn is noted in noted, when given.
+void DrawPiece(Display& display, const GeodesicPiece& piece, DrawnShapes* noted = nullptr);
 
 }  // namespace gyro

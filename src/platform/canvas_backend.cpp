@@ -96,6 +96,7 @@ EM_JS(void, gyro_canvas_present, (const void* rgba), {
   canvas.context.putImageData(canvas.image, 0, 0);
   if (Module.onFramePresented) Module.onFramePresented();
 });
+EM_JS(int, gyro_canvas_scale, (), { return Module.gyroScale || 1; });
 // clang-format on
 
 namespace gyro {
@@ -149,6 +150,7 @@ void CanvasBackend::Sleep(int milliseconds) {
 }
 
 void CanvasBackend::YieldToBrowser(int milliseconds) {
+  if (turnHook_) turnHook_();
   emscripten_sleep(static_cast<unsigned>(milliseconds));
   lastYield_ = Clock::now();
 }
@@ -171,6 +173,8 @@ bool CanvasBackend::ButtonDown(int button) {
   if (button < 0 || button >= static_cast<int>(buttons_.size())) return false;
   return buttons_[static_cast<std::size_t>(button)].Read();
 }
+
+int CanvasBackend::PresentedScale() const { return gyro_canvas_scale(); }
 
 void CanvasBackend::SetPalette(const Palette& palette) {
   palette_ = palette;

@@ -10,7 +10,9 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -33,6 +35,12 @@ class CanvasBackend final : public Backend {
   void SetPointerShown(bool shown) override;
   void SetPalette(const Palette& palette) override;
   void Sleep(int milliseconds) override;
+  // The page's whole-pixel scale of the canvas, in device pixels.
+  int PresentedScale() const override;
+
+  // Run at each turn given to the browser, before it: the page's own work that must see the
+  // program between two polls (its requests, keeping the recovery drawing).
+  void SetTurnHook(std::function<void()> hook) { turnHook_ = std::move(hook); }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -61,6 +69,7 @@ class CanvasBackend final : public Backend {
   std::uint64_t presentedVersion_ = 0;
   bool frameDirty_ = true;
   bool framePresented_ = false;
+  std::function<void()> turnHook_;
 };
 
 }  // namespace gyro

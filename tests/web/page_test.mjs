@@ -3,7 +3,13 @@
 // does a construction made with real mouse events on the canvas (construction.txt replayed);
 // a drawing saved in the page through FILE OPTIONS is still in the browser's storage after a
 // reload, the same bytes as the desktop replay's save of the same figure (saving.txt).
-// Usage: node page_test.mjs SITE-FOLDER TITLE.png CONSTRUCTION.png PAIR.GYR
+// Then the page's own features against the desktop replay of the same actions: the saved
+// drawing loads through FILE OPTIONS (loading.txt), the buttons download it and the figure's
+// PNG and SVG pictures as the program exports them, the recovery drawing kept when the tab
+// is reloaded is offered and restored (restored.txt) or discarded, and a drawing uploaded
+// through the file input loads while badly named files are refused.
+// Usage: node page_test.mjs SITE-FOLDER TITLE.png CONSTRUCTION.png PAIR.GYR LOADING.png
+//        RESTORED.png PAIR.png PAIR.SVG
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -11,7 +17,8 @@ import path from "node:path";
 import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 
-const [site, titleShot, constructionShot, savedDrawing] = process.argv.slice(2);
+const [site, titleShot, constructionShot, savedDrawing, loadingShot, restoredShot, exportedPng,
+  exportedSvg] = process.argv.slice(2);
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // The RGB rows of a PNG file (8-bit RGB, no interlace), filters undone.
@@ -167,6 +174,198 @@ function firstDifference(a, b) {
   return null;
 }
 
+// Waits until the page's script answers true (fn runs in the page), or fails with what.
+async function until(page, what, fn, ...args) {
+  try {
+    await page.waitForFunction(fn, { timeout: 10000, polling: 50 }, ...args);
+    return true;
+  } catch (error) {
+    console.log(`DIFFERENT: never ${what}`);
+    failed = true;
+    return false;
+  }
+}
+
+// The storage written back completely after the moment of the call.
+async function storageWritten(page) {
+  const round = await page.evaluate(() => { writeStorage(); return storage.rounds; });
+  return until(page, "wrote the storage back", (r) => storage.rounds > r + 1 ||
+    (storage.rounds > r && !storage.syncing), round);
+}
+
+async function pageStarted(page) {
+  return until(page, "started the program", () => Module.openedAt !== undefined);
+}
+
+function check(same, text) {
+  console.log(`${same ? "same" : "DIFFERENT"}: ${text}`);
+  if (!same) failed = true;
+}
+
+// FILE OPTIONS, Load Objects, the name typed; the pointer then leaves as construct()'s does.
+async function loadThroughFileOptions(page, name) {
+  const { box, at, click, key } = await userOf(page);
+  await click(520, 185);  // File Operations
+  await click(520, 109);  // Load Objects
+  await page.keyboard.type(name);
+  await key("Enter");
+  await page.mouse.move(...at(639, 479));
+  await sleep(100);
+  await page.mouse.move(box.left + 320 * box.scale, box.top + 490 * box.scale);
+}
+
+// The files the page downloads land in a folder of their own; answers the next one's bytes.
+async function downloadsOf(page) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "gyrograph-downloads-"));
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior",
+    { behavior: "allow", downloadPath: folder, eventsEnabled: true });
+  const finished = new Map();
+  session.on("Browser.downloadWillBegin", (event) => finished.set(event.guid, event.suggestedFilename));
+  const next = (click) => new Promise((resolve) => {
+    const timer = setTimeout(() => resolve(null), 10000);
+    const listener = (event) => {
+      if (event.state !== "completed") return;
+      session.off("Browser.downloadProgress", listener);
+      clearTimeout(timer);
+      const name = finished.get(event.guid);
+      resolve({ name, bytes: fs.readFileSync(path.join(folder, name)) });
+      fs.rmSync(path.join(folder, name));
+    };
+    session.on("Browser.downloadProgress", listener);
+    click();
+  });
+  return { next, folder };
+}
+
+// After the save test: PAIR.GYR is in the storage and the page was reloaded.
+async function loadDownloadAndExport(page) {
+  const { key } = await userOf(page);
+  await key("Space");
+  await loadThroughFileOptions(page, "pair");
+  check(await settlesOn(page, pngPixels(loadingShot)) === null,
+    "the drawing saved in the page, loaded through FILE OPTIONS after the reload, and replayed");
+  const downloads = await downloadsOf(page);
+  await page.select("#drawings", "PAIR.GYR");
+  const drawing = await downloads.next(() => page.click("#download"));
+  const stored = Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/drawings/PAIR.GYR"))));
+  check(drawing !== null && drawing.name === "PAIR.GYR" && drawing.bytes.equals(stored),
+    "the downloaded drawing and the bytes in the storage");
+  const png = await downloads.next(() => page.click("#export-png"));
+  const picture = png && (() => {
+    const file = path.join(downloads.folder, "picture.png");
+    fs.writeFileSync(file, png.bytes);
+    return pngPixels(file);
+  })();
+  const expected = pngPixels(exportedPng);
+  check(picture !== null && picture.width === expected.width && picture.height === expected.height &&
+    picture.rgb.equals(expected.rgb), "Export PNG's picture and the desktop's FILE OPTIONS export, pixel for pixel");
+  const svg = await downloads.next(() => page.click("#export-svg"));
+  check(svg !== null && svg.bytes.equals(fs.readFileSync(exportedSvg)),
+    "Export SVG's picture and the desktop's FILE OPTIONS export, byte for byte");
+  check(await page.evaluate(() => document.activeElement.id) === "screen",
+    "the keyboard back on the canvas after the buttons");
+  fs.rmSync(downloads.folder, { recursive: true, force: true });
+}
+
+// The figure loaded above is kept as a recovery drawing; the reload offers it.
+async function recoverAfterReload(page) {
+  if (!await until(page, "kept the figure", () => Module.keptDrawing !== undefined)) return;
+  const kept = await page.evaluate(() => Module.keptDrawing);
+  if (!await storageWritten(page)) return;
+  await page.reload();
+  await pageStarted(page);
+  const offered = await page.evaluate((name) => [!document.getElementById("recovery").hidden,
+    document.getElementById("recovery-name").textContent,
+    Array.from(Module.FS.readFile("/drawings/" + name))], kept);
+  check(offered[0] && offered[1] === kept, `the recovery drawing ${kept} offered after the reload`);
+  check(Buffer.from(offered[2]).equals(fs.readFileSync(savedDrawing)),
+    "the recovery drawing and the desktop's save of the same figure");
+  await Promise.all([page.waitForNavigation(), page.click("#restore")]);
+  await pageStarted(page);
+  await settlesOn(page, pngPixels(titleShot));
+  const { at, box, key } = await userOf(page);
+  await key("Space");
+  await page.mouse.move(...at(639, 479));
+  await sleep(100);
+  await page.mouse.move(box.left + 320 * box.scale, box.top + 490 * box.scale);
+  check(await settlesOn(page, pngPixels(restoredShot)) === null,
+    "the restored figure and the desktop replay loading the same drawing");
+  check(await page.evaluate((name) => document.getElementById("recovery-name").textContent !== name, kept),
+    "the restored drawing no longer offered");
+  // The restored drawing is this visit's now; the next one offers it again, and Discard removes it.
+  await until(page, "kept the restored figure", (name) => Module.keptDrawing === name, kept);
+  await storageWritten(page);
+  await page.reload();
+  await pageStarted(page);
+  await page.click("#discard");
+  await storageWritten(page);
+  await page.reload();
+  await pageStarted(page);
+  check(await page.evaluate((name) => document.getElementById("recovery-name").textContent !== name &&
+    !Module.FS.readdir("/drawings").includes(name), kept), "the discarded recovery drawing gone after a reload");
+}
+
+// Drawings through the file input: a good name is stored and loads, the others are refused.
+async function uploadAndLoad(page) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "gyrograph-uploads-"));
+  const input = await page.$("#upload-file");
+  const names = () => page.evaluate(() => Module.FS.readdir("/drawings").sort().join(" "));
+  const before = await names();
+  for (const name of ["two words.gyr", "ABCDEFGHIJKLMNOPQRSTU.gyr", "pair.txt", ".gyr", "pair.gyr.gyr"]) {
+    const file = path.join(folder, name);
+    fs.writeFileSync(file, fs.readFileSync(savedDrawing));
+    await input.uploadFile(file);
+    await until(page, `refused ${name}`, () => /was not stored/.test(document.getElementById("notice").textContent));
+    check(await names() === before, `nothing stored for the file named "${name}"`);
+    await page.evaluate(() => { document.getElementById("notice").textContent = ""; });
+  }
+  const file = path.join(folder, "Uploaded_1.gyr");
+  fs.writeFileSync(file, fs.readFileSync(savedDrawing));
+  await input.uploadFile(file);
+  await until(page, "stored the uploaded drawing", () => Module.FS.readdir("/drawings").includes("Uploaded_1.gyr"));
+  check(Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/drawings/Uploaded_1.gyr"))))
+    .equals(fs.readFileSync(savedDrawing)), "the uploaded drawing's bytes in the storage");
+  // A name the storage has in other capitals is replaced once the user agrees: one file.
+  const again = path.join(folder, "pair.gyr");
+  fs.writeFileSync(again, fs.readFileSync(savedDrawing));
+  page.once("dialog", (dialog) => dialog.accept());
+  await input.uploadFile(again);
+  await until(page, "replaced PAIR.GYR", () => Module.FS.readdir("/drawings").includes("pair.gyr"));
+  check(!(await names()).split(" ").includes("PAIR.GYR"), "pair.gyr uploaded in place of PAIR.GYR");
+  // A drawing dropped on the page is stored as an uploaded one.
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], "Dropped.gyr"));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, fs.readFileSync(savedDrawing, "latin1"));
+  if (await until(page, "stored the dropped drawing", () => Module.FS.readdir("/drawings").includes("Dropped.gyr"))) {
+    check(Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/drawings/Dropped.gyr"))))
+      .equals(fs.readFileSync(savedDrawing)), "the dropped drawing's bytes in the storage");
+  }
+  const { key } = await userOf(page);
+  await key("Space");
+  await loadThroughFileOptions(page, "uploaded_1");
+  check(await settlesOn(page, pngPixels(loadingShot)) === null,
+    "the uploaded drawing loaded through FILE OPTIONS, and the desktop's load of the same file");
+  fs.rmSync(folder, { recursive: true, force: true });
+}
+
+// QUIT Program and Yes, past the two last pages: the user ended the program, so nothing of the
+// figure is kept.
+async function quitKeepsNothing(page) {
+  if (!await until(page, "kept the loaded figure", () => Module.keptDrawing !== undefined)) return;
+  const kept = await page.evaluate(() => Module.keptDrawing);
+  const { click, key } = await userOf(page);
+  await click(520, 211);
+  await click(520, 97);
+  await key("Space");  // the two pages before the end
+  await key("Space");
+  await until(page, "ended the program", () => !Module.gyroPage.running);
+  check(await page.evaluate((name) => Module.keptDrawing === undefined &&
+    !Module.FS.readdir("/drawings").includes(name), kept), "no recovery drawing left after QUIT");
+}
+
 const { server, url } = await serve(site);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "gyrograph-chromium-"));
 const browser = await puppeteer.launch({
@@ -195,6 +394,9 @@ try {
     await page.screenshot({ path: "page-title-failure.png" });
     failed = true;
   }
+  check(await page.evaluate(() => document.getElementById("download").disabled &&
+    Array.from(document.getElementById("drawings").options, (o) => o.text).join() === "(no drawings yet)"),
+    "an empty storage: nothing to download, and the list says so");
   await construct(page);
   const constructed = await settlesOn(page, pngPixels(constructionShot));
   if (constructed === null) {
@@ -217,6 +419,10 @@ try {
   } else {
     console.log("same: the drawing saved in the page, after a reload, and the desktop's save");
   }
+  await loadDownloadAndExport(page);
+  await recoverAfterReload(page);
+  await uploadAndLoad(page);
+  await quitKeepsNothing(page);
 } finally {
   await browser.close();
   server.kill();

@@ -26,11 +26,14 @@ npm install --prefix build-web/page-test --no-audit --no-fund --loglevel=error \
 cp tests/web/page_test.mjs build-web/page-test/
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for script in title_page construction saving; do
+# loading.txt and restored.txt use the PAIR.GYR that saving.txt writes.
+for script in title_page construction saving loading; do
   (cd "$work" && "$OLDPWD/$native" "$OLDPWD/tests/web/$script.txt" >/dev/null 2>&1)
 done
+(cd "$work" && "$OLDPWD/$native" --drawing PAIR.GYR "$OLDPWD/tests/web/restored.txt" >/dev/null 2>&1)
 node build-web/page-test/page_test.mjs build-web/site "$work/title.png" "$work/construction.png" \
-  "$work/PAIR.GYR" || status=1
+  "$work/PAIR.GYR" "$work/loading.png" "$work/restored.png" "$work/PAIR.png" "$work/PAIR.SVG" ||
+  status=1
 
 [ "$status" -eq 0 ] && echo "Every web test passed." || echo "Some web tests FAILED."
 exit "$status"
