@@ -241,12 +241,6 @@ void Graphics::Polyline(const ScreenPoint* points, int count) {
   }
 }
 
-void Graphics::Polyline(const ScreenPoint* points, int count) {
-  for (int i = 0; i + 1 < count; ++i) {
-    Line(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
-  }
-}
-
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
   outline_.clear();
   RasterRectangle(x1, y1, x2, y2, outline_);
