@@ -6,7 +6,8 @@
 // (kBlockReach pixels every way), the device block is that colour alone. Glyphs fitted to
 // the finer grid, curves from their precise geometry and bars ending next to them differ
 // from the logical pixels by up to about two pixels; and where things cross, a device
-// stroke covers less of what lies below than a logical pixel does.
+// stroke covers less of what lies below than a logical pixel does, and of two curves that
+// nearly coincide shows the one drawn last.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -73,7 +74,16 @@ inline std::string DeviceBlockMismatch(const Framebuffer& logical, const DeviceS
       const int at = y * kScreenWidth + x;
       const int colour = logical.Get(x, y);
       auto where = [x, y] { return " at logical (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
-      if ((nearOnDevice[at] & (1u << colour)) == 0) {
+      // Specks of a colour (at most two pixels of it among the nine around) are where two
+      // curves nearly coincide and the finer screen shows the one drawn last; any object,
+      // down to a one-pixel line, has more.
+      int same = 0;
+      for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, kScreenHeight - 1); ++ny) {
+        for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, kScreenWidth - 1); ++nx) {
+          same += logical.Get(nx, ny) == colour;
+        }
+      }
+      if (same > 2 && (nearOnDevice[at] & (1u << colour)) == 0) {
         return "colour " + std::to_string(colour) + where() + " is not on the device near it";
       }
       const std::uint16_t onLogical = nearOnLogical[at];
