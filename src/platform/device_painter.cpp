@@ -46,13 +46,23 @@ void DevicePainter::MarkRow(int y, int x1, int x2) {
 }
 
 void DevicePainter::Plot(const PixelList& pixels, std::uint8_t colour, bool exclusiveOr) {
+  // The changed pixels' box is kept as the first and last changed index and the columns
+  // between, and reported once.
+  int first = -1, last = -1, left = grid_.width, right = -1;
   for (int pixel : pixels) {
     std::uint8_t& p = pixels_[static_cast<std::size_t>(pixel)];
     const std::uint8_t value = exclusiveOr ? static_cast<std::uint8_t>(p ^ colour) : colour;
     if (p == value) continue;
     p = value;
-    Mark(pixel % grid_.width, pixel / grid_.width);
+    if (first < 0 || pixel < first) first = pixel;
+    last = std::max(last, pixel);
+    const int x = pixel % grid_.width;
+    left = std::min(left, x);
+    right = std::max(right, x);
   }
+  if (first < 0) return;
+  MarkRow(first / grid_.width, left, right);
+  MarkRow(last / grid_.width, left, right);
 }
 
 void DevicePainter::FillSpans(const std::vector<Span>& spans, const DeviceCommand& command) {

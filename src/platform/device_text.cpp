@@ -31,7 +31,6 @@ const std::vector<GridPixel>& DeviceGlyphCache::Fitted(const StrokedFont& font, 
 void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
                       long long left, long long top, const std::string& text,
                       DeviceGlyphCache& cache, PixelList& out) {
-  const std::size_t start = out.size();
   const int strokeWidth = grid.StrokeWidth();
   const long long hold = 1LL << 30;  // as far as logical text may start
   top = std::clamp(top, -hold, hold);
@@ -75,8 +74,7 @@ void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale
     }
     pen += advance;
   }
-  std::sort(out.begin() + static_cast<long>(start), out.end());
-  out.erase(std::unique(out.begin() + static_cast<long>(start), out.end()), out.end());
+  // Text is always copied: a pixel that comes twice does no harm, so none is sorted out.
 }
 
 }  // namespace gyro

@@ -26,7 +26,7 @@ class DeviceGlyphCache {
 };
 
 // Appends the device pixels of the text whose logical cell has its top left corner at
-// (left, top).
+// (left, top); a pixel may come more than once.
 void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
                       long long left, long long top, const std::string& text,
                       DeviceGlyphCache& cache, PixelList& out);
