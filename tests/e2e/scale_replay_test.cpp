@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/gyrograph_program.h"
 #include "device_blocks.h"
 #include "platform/device_image.h"
@@ -73,9 +75,10 @@ ScaledRun RunAtScale(const std::string& name, double k) {
     };
     script.steps.push_back(std::move(check));
   }
+  // A folder of this process's own: both builds' tests run at once.
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                        ("gyro-scale-" + name + "-" + std::to_string(k) + "-" +
-                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                                        std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::filesystem::path home = std::filesystem::current_path();
