@@ -1,5 +1,6 @@
 // The replay tools: the whole program on the scripted backend.
-//   gyrograph-replay [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT
+//   gyrograph-replay [--scale K] [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT
+// --scale draws the screen at K times the resolution (0.5 to 8) for the shots.
 // --drawing loads FILE once the working screen is up, as the window program loads the
 // DRAWING named on its command line.
 // Exit code: the program's own when it ends by itself, 0 when the script runs out first,
@@ -24,10 +25,12 @@ struct ReplayArguments {
   std::string tracePath;
   std::string scriptPath;
   std::string drawing;
+  double scale = 1;
 };
 
 int Usage(const std::string& tool) {
-  std::cerr << "usage: " << tool << " [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT\n";
+  std::cerr << "usage: " << tool
+            << " [--scale K] [--no-mouse] [--trace FILE] [--drawing FILE] SCRIPT\n";
   return 2;
 }
 
@@ -46,6 +49,12 @@ bool ParseArguments(int argc, char** argv, ReplayArguments& arguments, std::stri
         return false;
       }
       arguments.drawing = argv[++i];
+    } else if (!optionsEnded && argument == "--scale") {
+      if (i + 1 == argc || !ParseScale(argv[i + 1], arguments.scale)) {
+        problem = "--scale needs a scale from 0.5 to 8";
+        return false;
+      }
+      ++i;
     } else if (!optionsEnded && argument == "--trace") {
       if (i + 1 == argc) {
         problem = "--trace needs a file name";
@@ -90,6 +99,7 @@ int Replay(int argc, char** argv) {
 
   ScriptedBackend backend(std::move(script), !arguments.noMouse);
   backend.ReportShotFailuresTo(&std::cerr);
+  backend.SetScale(arguments.scale);
   Platform platform(backend);
   if (arguments.traced) platform.trace = &trace;
   ProgramOptions options;

@@ -76,21 +76,12 @@ void EraseInDisk(Display& display, int left, int top, int right, int bottom,
     return;
   }
   Graphics& graphics = display.graphics();
-  const Framebuffer::Pixels& pixels = graphics.screen().pixels();
-  std::vector<std::uint8_t> before;
-  for (const Part& part : outside) {
-    const std::size_t row = static_cast<std::size_t>(part.row) * kScreenWidth;
-    before.insert(before.end(), pixels.begin() + row + part.from,
-                  pixels.begin() + row + part.to + 1);
-  }
+  const ScreenRegion before = graphics.TakeRegion(left, top, right, bottom);
   erase();
-  std::size_t at = 0;
-  for (const Part& part : outside) {
-    const std::size_t row = static_cast<std::size_t>(part.row) * kScreenWidth;
-    for (int column = part.from; column <= part.to; ++column, ++at) {
-      if (pixels[row + column] != before[at]) graphics.PutPixel(column, part.row, kBlue);
-    }
-  }
+  // Outside the disk whatever the erase changed is the blue around it again.
+  graphics.PaintChanged(before, kBlue, [&disk](int x, int y) {
+    return disk.left[y] > disk.right[y] || x < disk.left[y] || x > disk.right[y];
+  });
 }
 
 void EraseTextInDisk(Display& display, int x, int y, const std::string& text) {

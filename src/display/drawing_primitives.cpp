@@ -54,7 +54,7 @@ void DrawWorldCircle(Display& display, Real cx, Real cy, Real r, DrawnShapes* no
   if (!AllFinite({cx, cy, r}) || r < Real(0)) return;
   const ScreenPoint centre = ScreenPointOf(display, cx, cy);
   const int radius = ScreenLength(display, r);
-  display.graphics().Circle(centre.x, centre.y, radius);
+  display.graphics().Circle(centre, radius, PreciseLength(display, r));
   if (noted != nullptr) noted->Circle(centre, radius, PreciseLength(display, r));
 }
 
@@ -119,7 +119,7 @@ void DrawCentreMarker(Display& display) {
   Graphics& graphics = display.graphics();
   const int background = graphics.GetBackgroundColour();
   EachCentreMarkerPixel(display, [&](int x, int y, int colour) {
-    if (graphics.GetPixel(x, y) == background) graphics.PutPixel(x, y, colour);
+    graphics.PutPixelOn(x, y, colour, background);
   });
 }
 

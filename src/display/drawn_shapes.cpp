@@ -49,11 +49,12 @@ void DrawnShapes::Erase(Display& display) const {
         break;
       case Kind::Circle: {
         const ScreenPoint& centre = points_[static_cast<std::size_t>(shape.a)];
-        graphics.Circle(centre.x, centre.y, shape.b);
+        graphics.Circle(centre, shape.b, shape.preciseRadius);
         break;
       }
       case Kind::TextPixels:
-        graphics.CopyPixels(pixelLists_[static_cast<std::size_t>(shape.e)]);
+        graphics.CopyTextPixels(pixelLists_[static_cast<std::size_t>(shape.e)], shape.a, shape.b,
+                                texts_.substr(shape.c, shape.d));
         break;
       case Kind::Label:
         EraseTextInDisk(display, shape.a, shape.b, texts_.substr(shape.c, shape.d));

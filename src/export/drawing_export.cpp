@@ -61,7 +61,8 @@ int ExportDrawing(std::string_view drawing, const std::filesystem::path& out, Pi
       return 1;
     }
     const FileWriteResult written =
-        ExportFigure(shell->display, shell->objectList, format, scale, out, ThemePalette(theme));
+        ExportFigure(shell->display, shell->objectList, format, scale, out, ThemePalette(theme),
+                     PngDrawing::AtResolution);
     if (!written.written) {
       problems << "cannot write " << out.string() << ": " << written.reason << "\n";
       return 1;

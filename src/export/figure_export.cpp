@@ -12,13 +12,16 @@ namespace gyro {
 
 FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
                              int scale, const std::filesystem::path& out,
-                             const Palette& palette) {
+                             const Palette& palette, PngDrawing drawing) {
   const Framebuffer& screen = display.platform.framebuffer;
   const PictureFrame frame = FigureFrame(screen, kBlue);
   if (format == PictureFormat::Svg) {
     return WriteFileReplacing(out, SvgPicture(display, objects, frame, scale, palette));
   }
-  const std::vector<unsigned char> png = EncodePng(PngPicture(screen, frame, scale, palette));
+  const std::vector<unsigned char> png =
+      EncodePng(drawing == PngDrawing::AtResolution
+                    ? PngPicture(display.platform.device, frame, scale, palette)
+                    : PngPicture(screen, frame, scale, palette));
   if (png.empty()) return {false, "the picture could not be encoded"};
   return WriteFileReplacing(
       out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));

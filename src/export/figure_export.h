@@ -1,7 +1,7 @@
 #pragma once
 // Writes the picture of a figure drawn on the working screen's background: the PNG of the
-// screen as it is, or the SVG of the objects, both framed by what the screen shows. An
-// existing file of that name is replaced completely or not at all.
+// screen, or the SVG of the objects, both framed by what the screen shows. An existing file
+// of that name is replaced completely or not at all.
 #include <filesystem>
 
 #include "display/display.h"
@@ -12,8 +12,13 @@
 
 namespace gyro {
 
+// How a PNG is drawn: the screen's own pixels, each an N x N square, or the screen drawn again
+// at N times its resolution (as the window shows it at scale N).
+enum class PngDrawing { ScreenPixels, AtResolution };
+
 FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
                              int scale, const std::filesystem::path& out,
-                             const Palette& palette = kPaletteRgb);
+                             const Palette& palette = kPaletteRgb,
+                             PngDrawing drawing = PngDrawing::ScreenPixels);
 
 }  // namespace gyro

@@ -1,7 +1,9 @@
 #pragma once
-// The framed part of the screen as an RGB image, each screen pixel a square of scale x scale
-// pixels: the figure exactly as the working screen shows it, only larger, in the palette given.
+// The framed part of the screen as an RGB image at scale x scale pixels per screen pixel, in
+// the palette given: the screen's own pixels as squares, or the device screen drawn again at
+// that resolution.
 #include "export/picture_frame.h"
+#include "platform/device_screen.h"
 #include "platform/framebuffer.h"
 #include "platform/rgb_image.h"
 #include "platform/theme.h"
@@ -9,6 +11,9 @@
 namespace gyro {
 
 RgbImage PngPicture(const Framebuffer& screen, const PictureFrame& frame, int scale,
+                    const Palette& palette = kPaletteRgb);
+// The device screen is back at its own scale afterwards.
+RgbImage PngPicture(DeviceScreen& device, const PictureFrame& frame, int scale,
                     const Palette& palette = kPaletteRgb);
 
 }  // namespace gyro

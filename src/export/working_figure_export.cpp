@@ -23,7 +23,8 @@ FileWriteResult ExportWorkingFigure(const ObjectList& objects, PictureFormat for
     if (counts.skipped > 0) {
       return {false, std::to_string(counts.skipped) + " objects could not be drawn again"};
     }
-    return ExportFigure(shell->display, shell->objectList, format, scale, out, palette);
+    return ExportFigure(shell->display, shell->objectList, format, scale, out, palette,
+                        PngDrawing::AtResolution);
   } catch (const ProgramStop&) {
     return {false, "the picture could not be drawn"};
   } catch (const std::exception& error) {

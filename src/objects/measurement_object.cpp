@@ -114,7 +114,7 @@ void MeasurementObject::Draw() {
     const MeasurementMarks& marks = Marks();
     for (const MarkArc& arc : marks.arcs) DrawMarkArc(graphics, arc, noted);
     for (const MarkLabel& label : marks.labels) {
-      graphics.CopyPixels(label.pixels);
+      graphics.CopyTextPixels(label.pixels, label.left, label.top, label.text);
       noted.TextPixels(label.pixels, label.left, label.top, label.text);
     }
   }

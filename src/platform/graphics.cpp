@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/raster.h"
@@ -47,8 +48,20 @@ bool HatchPixel(int x, int y) {
 
 }  // namespace
 
-Graphics::Graphics(Framebuffer& screen, Backend& backend, const FontSet& fonts)
-    : screen_(screen), backend_(backend), fonts_(fonts) {}
+Graphics::Graphics(Framebuffer& screen, Backend& backend, const FontSet& fonts,
+                   DeviceScreen* device)
+    : screen_(screen), backend_(backend), fonts_(fonts), device_(device) {}
+
+DeviceCommand Graphics::Command(DeviceCommandKind kind) const {
+  DeviceCommand command;
+  command.kind = kind;
+  command.exclusiveOr = writeMode_ == WriteMode::ExclusiveOr;
+  command.hatch = fillStyle_ != FillStyle::Solid;
+  command.colour = static_cast<std::uint8_t>(colour_);
+  command.fillColour = static_cast<std::uint8_t>(fillColour_);
+  command.background = static_cast<std::uint8_t>(background_);
+  return command;
+}
 
 GraphicsError Graphics::RegisterLinkedDriver() {
   // The driver is the rasteriser itself, always linked in.
@@ -126,7 +139,12 @@ int Graphics::CurrentMode() {
   return -1;
 }
 
-void Graphics::ClearScreen() { screen_.Fill(static_cast<std::uint8_t>(background_)); }
+void Graphics::ClearScreen() {
+  screen_.Fill(static_cast<std::uint8_t>(background_));
+  DeviceCommand command = Command(DeviceCommandKind::Clear);
+  command.colour = static_cast<std::uint8_t>(background_);
+  ToDevice(std::move(command));
+}
 
 void Graphics::SetColour(int colour) { colour_ = PaletteIndex(colour); }
 
@@ -182,6 +200,10 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   std::vector<Span> spans;
   BarSpans(x1, y1, x2, y2, spans);
   for (const Span& span : spans) FillSpan(span.y, span.x1, span.x2);
+  DeviceCommand command = Command(DeviceCommandKind::Bar);
+  command.exclusiveOr = false;
+  command.number[0] = x1, command.number[1] = y1, command.number[2] = x2, command.number[3] = y2;
+  ToDevice(std::move(command));
 }
 
 template <class Raster>
@@ -192,20 +214,30 @@ void Graphics::CopyColour(Raster raster) {
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
-  // No pixel list: a line meets each of its pixels once, so it plots straight away.
-  if (writeMode_ == WriteMode::Copy) {
-    CopyColour([&](CopyPlot plot) { return RasterLine(x1, y1, x2, y2, plot); });
-    return;
-  }
-  const FlipPlot done = RasterLine(x1, y1, x2, y2,
-                                   FlipPlot{screen_.WritablePixels().data(),
-                                            static_cast<std::uint8_t>(colour_)});
-  if (done.colour != 0 && done.any) screen_.MarkChanged();
+  const ScreenPoint ends[2] = {{x1, y1, NAN, NAN}, {x2, y2, NAN, NAN}};
+  Polyline(ends, 2);
 }
 
 void Graphics::Polyline(const ScreenPoint* points, int count) {
   for (int i = 0; i + 1 < count; ++i) {
-    Line(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+    const ScreenPoint& from = points[i];
+    const ScreenPoint& to = points[i + 1];
+    // No pixel list: a line meets each of its pixels once, so it plots straight away.
+    if (writeMode_ == WriteMode::Copy) {
+      CopyColour([&](CopyPlot plot) { return RasterLine(from.x, from.y, to.x, to.y, plot); });
+    } else {
+      const FlipPlot done = RasterLine(from.x, from.y, to.x, to.y,
+                                       FlipPlot{screen_.WritablePixels().data(),
+                                                static_cast<std::uint8_t>(colour_)});
+      if (done.colour != 0 && done.any) screen_.MarkChanged();
+    }
+    if (device_ == nullptr) continue;
+    DeviceCommand command = Command(DeviceCommandKind::Line);
+    command.number[0] = from.x, command.number[1] = from.y;
+    command.number[2] = to.x, command.number[3] = to.y;
+    command.precise[0] = from.preciseX, command.precise[1] = from.preciseY;
+    command.precise[2] = to.preciseX, command.precise[3] = to.preciseY;
+    ToDevice(std::move(command));
   }
 }
 
@@ -213,16 +245,32 @@ void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
   outline_.clear();
   RasterRectangle(x1, y1, x2, y2, outline_);
   PlotOutline(outline_);
+  DeviceCommand command = Command(DeviceCommandKind::Rectangle);
+  command.number[0] = x1, command.number[1] = y1, command.number[2] = x2, command.number[3] = y2;
+  ToDevice(std::move(command));
 }
 
-void Graphics::Circle(int x, int y, int radius) {
+void Graphics::Circle(int x, int y, int radius) { Circle({x, y, NAN, NAN}, radius, NAN); }
+
+void Graphics::Circle(const ScreenPoint& centre, int radius, double preciseRadius) {
+  const int x = centre.x, y = centre.y;
   if (writeMode_ == WriteMode::Copy) {
     CopyColour([&](CopyPlot plot) { return RasterCircle(x, y, radius, plot); });
-    return;
+  } else {
+    outline_.clear();
+    RasterCircle(x, y, radius, outline_);
+    PlotOutline(outline_);
   }
-  outline_.clear();
-  RasterCircle(x, y, radius, outline_);
-  PlotOutline(outline_);
+  if (device_ == nullptr) return;
+  DeviceCommand command = Command(DeviceCommandKind::Circle);
+  command.number[0] = x, command.number[1] = y, command.number[2] = radius;
+  // A precise circle only when all of it is known: a centre without a radius would not fit.
+  if (std::isfinite(centre.preciseX) && std::isfinite(centre.preciseY) &&
+      std::isfinite(preciseRadius) && preciseRadius >= 0) {
+    command.precise[0] = centre.preciseX, command.precise[1] = centre.preciseY;
+    command.precise[2] = preciseRadius;
+  }
+  ToDevice(std::move(command));
 }
 
 void Graphics::EllipseArc(int x, int y, int startAngle, int endAngle, int xRadius,
@@ -230,6 +278,10 @@ void Graphics::EllipseArc(int x, int y, int startAngle, int endAngle, int xRadiu
   outline_.clear();
   RasterEllipseArc(x, y, startAngle, endAngle, xRadius, yRadius, outline_);
   PlotOutline(outline_);
+  DeviceCommand command = Command(DeviceCommandKind::EllipseArc);
+  command.number[0] = x, command.number[1] = y, command.number[2] = startAngle;
+  command.number[3] = endAngle, command.number[4] = xRadius, command.number[5] = yRadius;
+  ToDevice(std::move(command));
 }
 
 void Graphics::FillEllipse(int x, int y, int xRadius, int yRadius) {
@@ -239,12 +291,19 @@ void Graphics::FillEllipse(int x, int y, int xRadius, int yRadius) {
   outline_.clear();
   RasterFullEllipse(x, y, xRadius, yRadius, outline_);
   PlotOutline(outline_);
+  DeviceCommand command = Command(DeviceCommandKind::FillEllipse);
+  command.number[0] = x, command.number[1] = y, command.number[2] = xRadius;
+  command.number[3] = yRadius;
+  ToDevice(std::move(command));
 }
 
 void Graphics::FloodFill(int x, int y, int borderColour) {
   const int border = PaletteIndex(borderColour);
   if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
   if (screen_.Get(x, y) == border) return;
+  // The device screen fills its own region from its own seed; both are bounded alike.
+  DeviceCommand command = Command(DeviceCommandKind::FloodFill);
+  command.number[0] = x, command.number[1] = y, command.number[2] = border;
   // The region is found first, with its own record of visited pixels, and painted after:
   // a fill colour or hatch that is not the border colour then cannot make it run forever.
   std::vector<bool> visited(kScreenWidth * kScreenHeight, false);
@@ -273,10 +332,100 @@ void Graphics::FloodFill(int x, int y, int borderColour) {
     }
   }
   for (const Span& span : region) FillSpan(span.y, span.x1, span.x2);
+  ToDevice(std::move(command));
 }
 
 void Graphics::PutPixel(int x, int y, int colour) {
   screen_.Set(x, y, static_cast<std::uint8_t>(PaletteIndex(colour)));
+  if (device_ == nullptr || x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+  DeviceCommand command = Command(DeviceCommandKind::Pixels);
+  command.exclusiveOr = false;
+  command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
+  command.pixels.push_back(y * kScreenWidth + x);
+  ToDevice(std::move(command));
+}
+
+void Graphics::PutPixelOn(int x, int y, int colour, int under) {
+  if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
+  if (screen_.Get(x, y) != PaletteIndex(under)) return;
+  screen_.Set(x, y, static_cast<std::uint8_t>(PaletteIndex(colour)));
+  DeviceCommand command = Command(DeviceCommandKind::PixelsOn);
+  command.exclusiveOr = false;
+  command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
+  command.background = static_cast<std::uint8_t>(PaletteIndex(under));
+  command.pixels.push_back(y * kScreenWidth + x);
+  ToDevice(std::move(command));
+}
+
+void Graphics::FillRowBetween(int row, int from, int to, int border) {
+  if (row < 0 || row >= kScreenHeight) return;
+  from = std::max(from, 0);
+  to = std::min(to, kScreenWidth - 1);
+  const int colour = PaletteIndex(border);
+  int first = from, last = to;
+  while (first <= to && screen_.Get(first, row) != colour) ++first;
+  while (last > first && screen_.Get(last, row) != colour) --last;
+  if (first > last) return;
+  const FillStyle style = fillStyle_;
+  fillStyle_ = FillStyle::Solid;
+  FillSpan(row, first, last);
+  fillStyle_ = style;
+  DeviceCommand command = Command(DeviceCommandKind::RowsBetween);
+  // The device scans the same columns for its own border pixels.
+  command.number[0] = row, command.number[1] = from, command.number[2] = to;
+  command.background = static_cast<std::uint8_t>(colour);
+  ToDevice(std::move(command));
+}
+
+ScreenRegion Graphics::TakeRegion(int left, int top, int right, int bottom) {
+  ScreenRegion region;
+  region.id = nextRegion_++;
+  region.left = std::max(left, 0);
+  region.top = std::max(top, 0);
+  region.right = std::min(right, kScreenWidth - 1);
+  region.bottom = std::min(bottom, kScreenHeight - 1);
+  if (region.left > region.right || region.top > region.bottom) {
+    region.right = region.left - 1;
+    return region;
+  }
+  for (int y = region.top; y <= region.bottom; ++y) {
+    for (int x = region.left; x <= region.right; ++x) region.pixels.push_back(screen_.Get(x, y));
+  }
+  DeviceCommand command = Command(DeviceCommandKind::TakeRegion);
+  command.number[0] = region.left, command.number[1] = region.top;
+  command.number[2] = region.right, command.number[3] = region.bottom;
+  command.number[4] = region.id;
+  ToDevice(std::move(command));
+  return region;
+}
+
+void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
+                       const std::function<bool(int, int)>& where) {
+  if (region.left > region.right) return;
+  DeviceCommand command = Command(paint ? DeviceCommandKind::PaintChanged : DeviceCommandKind::PutBack);
+  command.exclusiveOr = false;
+  command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
+  command.number[4] = region.id;
+  for (int y = region.top; y <= region.bottom; ++y) {
+    for (int x = region.left; x <= region.right; ++x) {
+      if (!where(x, y)) continue;
+      command.pixels.push_back(y * kScreenWidth + x);
+      const std::uint8_t was = region.At(x, y);
+      if (screen_.Get(x, y) != was) {
+        screen_.Set(x, y, paint ? static_cast<std::uint8_t>(PaletteIndex(colour)) : was);
+      }
+    }
+  }
+  ToDevice(std::move(command));
+}
+
+void Graphics::PutBack(const ScreenRegion& region, const std::function<bool(int, int)>& where) {
+  Restore(region, false, 0, where);
+}
+
+void Graphics::PaintChanged(const ScreenRegion& region, int colour,
+                            const std::function<bool(int, int)>& where) {
+  Restore(region, true, colour, where);
 }
 
 int Graphics::GetPixel(int x, int y) const { return screen_.Get(x, y); }
@@ -321,6 +470,16 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
         &gridFitCache_);
     return plot;
   });
+  if (device_ == nullptr) return;
+  DeviceCommand command = Command(DeviceCommandKind::Text);
+  command.exclusiveOr = false;
+  // Held as StrokeText holds them, in range of an int.
+  command.number[0] = static_cast<int>(std::clamp(left, -(1LL << 30), 1LL << 30));
+  command.number[1] = static_cast<int>(std::clamp(top, -(1LL << 30), 1LL << 30));
+  command.text = text;
+  command.font = &CurrentFont();
+  command.textScale = scale;
+  ToDevice(std::move(command));
 }
 
 void Graphics::TextPixels(int x, int y, const std::string& text, std::vector<int>& out) {
@@ -338,6 +497,31 @@ void Graphics::CopyPixels(const std::vector<int>& pixels) {
     for (int pixel : pixels) plot(pixel);
     return plot;
   });
+  // Only pixels are known here: the device screen draws them as blocks.
+  if (device_ == nullptr || pixels.empty()) return;
+  DeviceCommand command = Command(DeviceCommandKind::Pixels);
+  command.exclusiveOr = false;
+  command.pixels = pixels;
+  ToDevice(std::move(command));
+}
+
+void Graphics::CopyTextPixels(const std::vector<int>& pixels, int x, int y,
+                              const std::string& text) {
+  DeviceScreen* device = device_;
+  device_ = nullptr;
+  CopyPixels(pixels);
+  device_ = device;
+  if (device_ == nullptr) return;
+  long long left = 0, top = 0;
+  TextCorner(x, y, text, left, top);
+  DeviceCommand command = Command(DeviceCommandKind::Text);
+  command.exclusiveOr = false;
+  command.number[0] = static_cast<int>(std::clamp(left, -(1LL << 30), 1LL << 30));
+  command.number[1] = static_cast<int>(std::clamp(top, -(1LL << 30), 1LL << 30));
+  command.text = text;
+  command.font = &CurrentFont();
+  command.textScale = ScaleOf(font_, textSize_);
+  ToDevice(std::move(command));
 }
 
 int Graphics::TextWidth(const std::string& text) const {

@@ -1,14 +1,19 @@
 #pragma once
 // The graphics library the program draws with: the 640 x 480 16-colour screen, its
 // primitives in pixel coordinates, and the three stroked fonts. Everything is drawn into
-// the Framebuffer by our own rasteriser; the backend only presents it.
+// the Framebuffer by our own rasteriser; the backend only presents it. With a device screen,
+// every primitive is drawn there too, at the device's scale.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/device_screen.h"
 #include "platform/framebuffer.h"
 #include "platform/screen_point.h"
+#include "platform/screen_region.h"
 #include "platform/stroked_font.h"
 #include "platform/stroked_text_grid_fit.h"
 
@@ -31,7 +36,8 @@ enum class VerticalJustify { Bottom, Centre, Top };
 
 class Graphics {
  public:
-  Graphics(Framebuffer& screen, Backend& backend, const FontSet& fonts = EmbeddedFonts());
+  Graphics(Framebuffer& screen, Backend& backend, const FontSet& fonts = EmbeddedFonts(),
+           DeviceScreen* device = nullptr);
 
   // Start-up. Each answers Ok or the error, which also becomes the last error.
   GraphicsError RegisterLinkedDriver();
@@ -84,6 +90,9 @@ class Graphics {
   // Line(points[i], points[i + 1]) for each consecutive pair, in that order.
   void Polyline(const ScreenPoint* points, int count);
   void Circle(int x, int y, int radius);
+  // The same pixels as Circle(centre.x, centre.y, radius); the device screen draws the circle
+  // of preciseRadius (logical pixels) around the precise centre.
+  void Circle(const ScreenPoint& centre, int radius, double preciseRadius);
   // The outline from startAngle counter-clockwise to endAngle: degrees from the positive x
   // axis with y up, on the ellipse's parameter (x = a cos t, y = b sin t).
   void EllipseArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
@@ -91,6 +100,23 @@ class Graphics {
   // Fills the 4-connected region around (x, y) that is bounded by the border colour.
   void FloodFill(int x, int y, int borderColour);
   void PutPixel(int x, int y, int colour);  // always copies
+  // Sets the pixel to colour if it is the colour under, and on the device screen only those
+  // of its device pixels that are.
+  void PutPixelOn(int x, int y, int colour, int under);
+  // Fills, in the fill colour, the row from its first to its last pixel of colour border
+  // between the columns from and to (nothing without one); on the device screen each device
+  // row between its own first and last such pixels.
+  void FillRowBetween(int row, int from, int to, int border);
+
+  // A box of the screen to put back later: PutBack sets each pixel (x, y) of the region for
+  // which where(x, y) holds and that has changed since back to what it was; PaintChanged
+  // sets such pixels to colour instead. On the device screen the same holds for each device
+  // pixel of those pixels, so that fine detail comes back as it was. A region is put back
+  // once.
+  ScreenRegion TakeRegion(int left, int top, int right, int bottom);
+  void PutBack(const ScreenRegion& region, const std::function<bool(int, int)>& where);
+  void PaintChanged(const ScreenRegion& region, int colour,
+                    const std::function<bool(int, int)>& where);
   int GetPixel(int x, int y) const;
 
   // Sizes are 1 to 10 (others are clamped). Text is placed relative to its cell, which runs
@@ -106,8 +132,13 @@ class Graphics {
   // colour.
   void TextPixels(int x, int y, const std::string& text, std::vector<int>& out);
   void CopyPixels(const std::vector<int>& pixels);
+  // CopyPixels of pixels that TextPixels(x, y, text) gave with the text settings as they are
+  // now; the device screen draws the text itself.
+  void CopyTextPixels(const std::vector<int>& pixels, int x, int y, const std::string& text);
 
   const Framebuffer& screen() const { return screen_; }
+  // The device screen drawn alongside, if any.
+  DeviceScreen* device() const { return device_; }
 
  private:
   const StrokedFont& CurrentFont() const;
@@ -119,10 +150,19 @@ class Graphics {
   void CopyColour(Raster raster);
   void PlotOutline(std::vector<int>& pixels);
   void FillSpan(int y, int x1, int x2);
+  // A command for the device screen with the current colours and write mode.
+  DeviceCommand Command(DeviceCommandKind kind) const;
+  void ToDevice(DeviceCommand command) {
+    if (device_ != nullptr) device_->Draw(std::move(command));
+  }
+  void Restore(const ScreenRegion& region, bool paint, int colour,
+               const std::function<bool(int, int)>& where);
 
   Framebuffer& screen_;
   Backend& backend_;
   const FontSet& fonts_;
+  DeviceScreen* device_;
+  int nextRegion_ = 1;
   GridFitCache gridFitCache_;  // the working screen's small text, fitted once
   bool driverRegistered_ = false;
   bool fontRegistered_[4] = {false, false, false, false};

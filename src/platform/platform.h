@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/backend.h"
+#include "platform/device_screen.h"
 #include "platform/event_trace.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
@@ -20,12 +21,14 @@ struct Platform {
   explicit Platform(Backend& backendIn, std::ostream& textScreen = std::cout,
                     const FontSet& fonts = EmbeddedFonts())
       : backend(backendIn),
-        graphics(framebuffer, backendIn, fonts),
+        device(framebuffer),
+        graphics(framebuffer, backendIn, fonts, &device),
         mouse(backendIn),
         themes(backendIn),
         keyboard(backendIn, keys, &themes),
         process(textScreen) {
     backend.Connect(framebuffer, keys);
+    backend.ConnectDevice(device);
   }
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
@@ -37,6 +40,7 @@ struct Platform {
 
   Backend& backend;
   Framebuffer framebuffer;
+  DeviceScreen device;  // the screen drawn at the display's resolution, for a backend that shows it
   KeyboardBuffer keys;
   Graphics graphics;
   MouseDriver mouse;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -170,12 +171,24 @@ class LineParser {
     return std::nullopt;
   }
 
-  // The file name is the rest of the line, so that it may hold blanks.
+  // The file name is the rest of the line, so that it may hold blanks; --scale K before it
+  // draws the shot at scale K.
   std::optional<std::string> Shot() {
-    if (words_.size() < 2) return std::string("shot needs a file name");
-    std::string_view name = line_.substr(Offset(words_[1]));
+    std::size_t first = 1;
+    double scale = 0;
+    if (words_.size() >= 2 && words_[1] == "--scale") {
+      if (words_.size() < 3) return std::string("shot --scale needs a scale");
+      if (!ParseScale(words_[2], scale)) {
+        return "shot --scale needs a scale from 0.5 to 8, not \"" + std::string(words_[2]) + "\"";
+      }
+      first = 3;
+    }
+    if (words_.size() < first + 1) return std::string("shot needs a file name");
+    std::string_view name = line_.substr(Offset(words_[first]));
     while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
-    Add(StepKind::Shot).file = std::string(name);
+    ScriptStep& step = Add(StepKind::Shot);
+    step.file = std::string(name);
+    step.scale = scale;
     return std::nullopt;
   }
 
@@ -200,6 +213,17 @@ std::optional<std::vector<std::uint8_t>> KeyCodes(std::string_view name) {
     return std::vector<std::uint8_t>{0, key.code};
   }
   return std::nullopt;
+}
+
+bool ParseScale(std::string_view text, double& scale) {
+  const std::string word(text);
+  char* end = nullptr;
+  const double value = std::strtod(word.c_str(), &end);
+  if (word.empty() || end != word.c_str() + word.size() || !(value >= 0.5 && value <= 8)) {
+    return false;
+  }
+  scale = value;
+  return true;
 }
 
 std::optional<ScriptError> ParseReplayScript(std::string_view text, ReplayScript& script) {

@@ -1,6 +1,6 @@
 #pragma once
 // The replay script: one command a line (move, down, up, click, key, type, hold, wait,
-// shot; blank lines and lines beginning with # ignored), parsed into the steps that the
+// shot [--scale K]; blank lines and lines beginning with # ignored), parsed into the steps that the
 // scripted backend applies one after another.
 #include <cstdint>
 #include <functional>
@@ -31,6 +31,7 @@ struct ScriptStep {
   std::vector<std::uint8_t> keys;
   int count = 0;
   std::string file;
+  double scale = 0;  // a shot's scale; 0 for the run's own
   std::function<void()> check;
 };
 
@@ -44,6 +45,9 @@ struct ScriptError {
 };
 
 constexpr int kDefaultHold = 200;
+
+// A device scale as written on a command line or in a script: a number from 0.5 to 8.
+bool ParseScale(std::string_view text, double& scale);
 
 // Parses a whole script. On the first line that is not a command, answers its number
 // and what is wrong with it; script then holds the steps before that line.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/device_image.h"
+#include "platform/device_screen.h"
 #include "platform/png_writer.h"
 #include "platform/process.h"
 
@@ -46,6 +48,11 @@ void ScriptedBackend::MakeScreenUnavailable(std::string reason) {
 void ScriptedBackend::Connect(const Framebuffer& screen, KeyboardBuffer& keys) {
   screen_ = &screen;
   keys_ = &keys;
+}
+
+void ScriptedBackend::ConnectDevice(DeviceScreen& device) {
+  device_ = &device;
+  device.SetScale(scale_);
 }
 
 bool ScriptedBackend::OpenScreen(std::string& reason) {
@@ -100,7 +107,7 @@ void ScriptedBackend::Apply(const ScriptStep& step) {
       pollsLeft_ = step.count;
       break;
     case StepKind::Shot:
-      TakeShot(step.file);
+      TakeShot(step.file, step.scale);
       break;
     case StepKind::Check:
       if (step.check) step.check();
@@ -108,8 +115,16 @@ void ScriptedBackend::Apply(const ScriptStep& step) {
   }
 }
 
-void ScriptedBackend::TakeShot(const std::string& file) {
-  if (screen_ != nullptr && WritePng(ScreenImage(*screen_, palette_), file)) return;
+void ScriptedBackend::TakeShot(const std::string& file, double scale) {
+  if (device_ != nullptr) {
+    const double before = device_->Scale();
+    if (scale > 0) device_->SetScale(scale);
+    const bool written = WritePng(DeviceImage(*device_, palette_), file);
+    device_->SetScale(before);
+    if (written) return;
+  } else if (screen_ != nullptr && WritePng(ScreenImage(*screen_, palette_), file)) {
+    return;
+  }
   failedShots_.push_back(file);
   if (diagnostics_ != nullptr) *diagnostics_ << "shot: cannot write " << file << "\n";
 }

@@ -7,7 +7,8 @@
 // sees it for the hold's number of polls (200 unless the script says otherwise), and the
 // poll after that applies the next step. wait N is a step of N polls that changes nothing.
 // type TEXT puts all its keystrokes into the buffer in one step, so a text entry that has
-// started waiting reads the whole text. hold, shot and check take no polls. When the script
+// started waiting reads the whole text. hold, shot and check take no polls. A shot is the
+// device screen at its scale: the run's, or the shot's own for that shot alone. When the script
 // is used up, the next poll ends the run with ProgramStop{0, stoppedFromOutside = true}.
 #include <cstdint>
 #include <functional>
@@ -38,7 +39,12 @@ class ScriptedBackend final : public Backend {
   // Where a shot that cannot be written is reported (nothing by default).
   void ReportShotFailuresTo(std::ostream* out) { diagnostics_ = out; }
 
+  // The scale the device screen is drawn at for the whole run (1 unless set), and so the
+  // scale of shots that give none; set before the run.
+  void SetScale(double scale) { scale_ = scale; }
+
   void Connect(const Framebuffer& screen, KeyboardBuffer& keys) override;
+  void ConnectDevice(DeviceScreen& device) override;
   bool OpenScreen(std::string& reason) override;
   void CloseScreen() override { screenOpen_ = false; }
   bool MouseAttached() const override { return mouseAttached_; }
@@ -63,7 +69,7 @@ class ScriptedBackend final : public Backend {
 
  private:
   void Apply(const ScriptStep& step);
-  void TakeShot(const std::string& file);
+  void TakeShot(const std::string& file, double scale);
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
@@ -81,6 +87,8 @@ class ScriptedBackend final : public Backend {
   std::int64_t slept_ = 0;
 
   const Framebuffer* screen_ = nullptr;
+  DeviceScreen* device_ = nullptr;
+  double scale_ = 1;
   KeyboardBuffer* keys_ = nullptr;
   std::ostream* diagnostics_ = nullptr;
   std::vector<std::string> failedShots_;

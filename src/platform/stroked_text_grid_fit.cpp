@@ -22,11 +22,11 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 // Piecewise linear between the rows of the capitals' top, the x-height, the baseline and
 // the descenders; anything above the capitals or below the descenders is held there.
-int Row(int unitY, int cellHeight) {
+int Row(int unitY, int cellHeight, int descentRows) {
   const double capTop = 0;
   const double xHeight = std::round(cellHeight * (1.0 - double(kXHeight) / kCapHeight));
   const double baseline = cellHeight;
-  const double descent = cellHeight + kDescentRows;
+  const double descent = cellHeight + descentRows;
   const double y = std::clamp(unitY, -kCapHeight, kDescent);
   if (y <= -kXHeight) {
     return Round(capTop + (y + kCapHeight) / (kCapHeight - kXHeight) * (xHeight - capTop));
@@ -118,8 +118,11 @@ const std::vector<GridPixel>& GridFitCache::Fitted(const StrokedFont& font, cons
 }
 
 std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
-                                      double unitsToPixels, int cellHeight, int advance) {
+                                      double unitsToPixels, int cellHeight, int advance,
+                                      double pixelScale) {
   if (glyph.strokes.empty()) return {};
+  const int descentRows = static_cast<int>(std::lround(kDescentRows * pixelScale));
+  auto row = [&](int unitY) { return Row(unitY, cellHeight, descentRows); };
   std::vector<Segment> segments;
   int inkLeft = glyph.strokes[0].points[0].first, inkRight = inkLeft;
   for (const GlyphStroke& stroke : glyph.strokes) {
@@ -129,8 +132,10 @@ std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
   }
   // The ink's width in whole columns, and its place: centred where the glyph puts it, but
   // never in the last column of the advance, which stays blank.
-  const int widest = c >= 'a' && c <= 'z' ? kWidestSmallLetter : kWidestInk;
-  const int room = std::max(1, std::min(advance - 1, widest));
+  const int widest = static_cast<int>(
+      std::floor((c >= 'a' && c <= 'z' ? kWidestSmallLetter : kWidestInk) * pixelScale));
+  const int blank = std::max(1, static_cast<int>(std::lround(pixelScale)));
+  const int room = std::max(1, std::min(advance - blank, widest));
   // Rounded up: a bowl needs a column on each side of its counter.
   int columns = std::clamp(
       static_cast<int>(std::ceil((inkRight - inkLeft) * unitsToPixels - 0.05)) + 1, 1, room);
@@ -146,17 +151,17 @@ std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
     const auto& points = stroke.points;
     if (IsDot(stroke)) {
       const Extent e = ExtentOf(stroke);
-      const int x = column((e.left + e.right) / 2), y = Row((e.top + e.bottom) / 2, cellHeight);
+      const int x = column((e.left + e.right) / 2), y = row((e.top + e.bottom) / 2);
       segments.push_back({x, y, x, y});
       continue;
     }
     if (points.size() == 1) {
-      const int x = column(points[0].first), y = Row(points[0].second, cellHeight);
+      const int x = column(points[0].first), y = row(points[0].second);
       segments.push_back({x, y, x, y});
     }
     for (std::size_t i = 1; i < points.size(); ++i) {
-      segments.push_back({column(points[i - 1].first), Row(points[i - 1].second, cellHeight),
-                          column(points[i].first), Row(points[i].second, cellHeight)});
+      segments.push_back({column(points[i - 1].first), row(points[i - 1].second),
+                          column(points[i].first), row(points[i].second)});
     }
   }
   // Halves are rounded away from the middle of the ink, so that mirrored strokes give

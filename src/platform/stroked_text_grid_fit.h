@@ -16,9 +16,11 @@ struct GridPixel {
 
 // The glyph of character c at unitsToPixels pixels per font unit across, in a cell
 // cellHeight rows high (capitals from row 0 to the baseline) and advance columns wide.
-// Each pixel once.
+// Each pixel once. At a pixelScale other than 1 the glyph is fitted to a grid that many times
+// finer than the screen's, with the rows and columns that the screen keeps free scaled alike.
 std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
-                                      double unitsToPixels, int cellHeight, int advance);
+                                      double unitsToPixels, int cellHeight, int advance,
+                                      double pixelScale = 1);
 
 // Fitted glyphs kept for one font at one size, since the fitting costs far more than
 // plotting its pixels and the same few characters are drawn over and over.

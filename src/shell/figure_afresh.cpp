@@ -27,12 +27,7 @@ void DrawFigureAfresh(Display& display, ObjectContext& context, const ObjectList
   graphics.SetColour(kBlack);
   DrawCircle(display, centre, Real(1));
   graphics.SetFillStyle(FillStyle::Solid, kBlack);
-  for (int row = top; row <= bottom; ++row) {
-    int from = left, to = right;
-    while (from <= right && graphics.GetPixel(from, row) != kBlack) ++from;
-    while (to > from && graphics.GetPixel(to, row) != kBlack) --to;
-    if (from <= to) graphics.Bar(from, row, to, row);
-  }
+  for (int row = top; row <= bottom; ++row) graphics.FillRowBetween(row, left, right, kBlack);
   DrawCentreMarker(display);
   ShowPointer(display);
   ShowAllObjects(context, objectList);

@@ -45,17 +45,9 @@ class EntryArea {
     const int left = std::max(0, x - 2 * w), right = std::min(graphics.MaxX(), x + 3 * w);
     const int top = std::max(0, kEntryTop - 2 * h);
     const int bottom = std::min(graphics.MaxY(), kEntryBottom + 2 * h);
-    std::vector<int> before;
-    for (int py = top; py <= bottom; ++py) {
-      for (int px = left; px <= right; ++px) before.push_back(graphics.GetPixel(px, py));
-    }
+    const ScreenRegion before = graphics.TakeRegion(left, top, right, bottom);
     graphics.WriteText(x, kEntryTop, text);
-    auto old = before.begin();
-    for (int py = top; py <= bottom; ++py) {
-      for (int px = left; px <= right; ++px, ++old) {
-        if (!Holds(px, py) && graphics.GetPixel(px, py) != *old) graphics.PutPixel(px, py, *old);
-      }
-    }
+    graphics.PutBack(before, [this](int px, int py) { return !Holds(px, py); });
   }
 
  private:

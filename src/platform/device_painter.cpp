@@ -1,0 +1,301 @@
+#include "platform/device_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gyro {
+namespace {
+
+// The logical cross-hatch (diagonals two pixels wide, every eight) measured on the device
+// pixel's centre, so that it is smooth at any scale and the same pixels at scale 1.
+bool DeviceHatch(const DeviceGrid& grid, int x, int y) {
+  const double u = (x + 0.5) / grid.scale, v = (y + 0.5) / grid.scale;
+  const double along = std::fmod(u + v - 1.0, 8.0), across = std::fmod(u - v + 8.0 * kScreenHeight, 8.0);
+  return (along < 0 ? along + 8 : along) < 2 || across < 2;
+}
+
+bool Finite(double v) { return std::isfinite(v) && std::abs(v) < 1e12; }
+
+}  // namespace
+
+void DevicePainter::Start(const DeviceGrid& grid) {
+  grid_ = grid;
+  pixels_.assign(static_cast<std::size_t>(grid.width) * grid.height, 0);
+  regions_.clear();
+  changed_ = {0, 0, grid.width - 1, grid.height - 1};
+}
+
+DeviceRect DevicePainter::TakeChanged() {
+  const DeviceRect taken = changed_;
+  changed_ = {};
+  return taken;
+}
+
+void DevicePainter::Mark(int x, int y) { MarkRow(y, x, x); }
+
+void DevicePainter::MarkRow(int y, int x1, int x2) {
+  ++changes_;
+  if (changed_.Empty()) {
+    changed_ = {x1, y, x2, y};
+    return;
+  }
+  changed_.left = std::min(changed_.left, x1);
+  changed_.right = std::max(changed_.right, x2);
+  changed_.top = std::min(changed_.top, y);
+  changed_.bottom = std::max(changed_.bottom, y);
+}
+
+void DevicePainter::Plot(const PixelList& pixels, std::uint8_t colour, bool exclusiveOr) {
+  // The changed pixels' box is kept as the first and last changed index and the columns
+  // between, and reported once.
+  int first = -1, last = -1, left = grid_.width, right = -1;
+  for (int pixel : pixels) {
+    std::uint8_t& p = pixels_[static_cast<std::size_t>(pixel)];
+    const std::uint8_t value = exclusiveOr ? static_cast<std::uint8_t>(p ^ colour) : colour;
+    if (p == value) continue;
+    p = value;
+    if (first < 0 || pixel < first) first = pixel;
+    last = std::max(last, pixel);
+    const int x = pixel % grid_.width;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  if (first < 0) return;
+  MarkRow(first / grid_.width, left, right);
+  MarkRow(last / grid_.width, left, right);
+}
+
+void DevicePainter::FillSpans(const std::vector<Span>& spans, const DeviceCommand& command) {
+  for (const Span& span : spans) {
+    std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(span.y) * grid_.width;
+    bool changed = false;
+    for (int x = span.x1; x <= span.x2; ++x) {
+      const std::uint8_t value =
+          !command.hatch || DeviceHatch(grid_, x, span.y) ? command.fillColour : command.background;
+      changed |= row[x] != value;
+      row[x] = value;
+    }
+    if (changed) MarkRow(span.y, span.x1, span.x2);
+  }
+}
+
+DeviceRect DevicePainter::BlockBox(int left, int top, int right, int bottom) const {
+  DeviceRect box;
+  box.left = static_cast<int>(std::max(grid_.Edge(left), 0LL));
+  box.top = static_cast<int>(std::max(grid_.Edge(top), 0LL));
+  box.right = static_cast<int>(std::min(grid_.Edge(right + 1LL) - 1, grid_.width - 1LL));
+  box.bottom = static_cast<int>(std::min(grid_.Edge(bottom + 1LL) - 1, grid_.height - 1LL));
+  return box;
+}
+
+void DevicePainter::Paint(const DeviceCommand& c) {
+  const int* n = c.number;
+  const int stroke = grid_.StrokeWidth();
+  list_.clear();
+  spans_.clear();
+  // A position the display layer worked out precisely, else the logical pixel's centre.
+  auto at = [&](int index) {
+    const double v = c.precise[index];
+    return grid_.Nearest(Finite(v) ? v : n[index]);
+  };
+  auto centre = [&](int logical) { return grid_.Position(logical); };
+  switch (c.kind) {
+    case DeviceCommandKind::Clear:
+      std::fill(pixels_.begin(), pixels_.end(), c.colour);
+      MarkAll();
+      ++changes_;
+      return;
+    case DeviceCommandKind::Bar:
+      DeviceBlockSpans(grid_, n[0], n[1], n[2], n[3], spans_);
+      FillSpans(spans_, c);
+      return;
+    case DeviceCommandKind::Rectangle: {
+      const long long left = std::min(n[0], n[2]), right = std::max(n[0], n[2]);
+      const long long top = std::min(n[1], n[3]), bottom = std::max(n[1], n[3]);
+      const long long x1 = grid_.Nearest(left), x2 = grid_.Nearest(right);
+      const long long y1 = grid_.Nearest(top), y2 = grid_.Nearest(bottom);
+      DeviceLine(grid_, x1, y1, x2, y1, stroke, list_);
+      DeviceLine(grid_, x1, y2, x2, y2, stroke, list_);
+      DeviceLine(grid_, x1, y1, x1, y2, stroke, list_);
+      DeviceLine(grid_, x2, y1, x2, y2, stroke, list_);
+      SortUnique(list_);
+      Plot(list_, c.colour, c.exclusiveOr);
+      return;
+    }
+    case DeviceCommandKind::Line:
+      DeviceLine(grid_, at(0), at(1), at(2), at(3), stroke, list_);
+      Plot(list_, c.colour, c.exclusiveOr);
+      return;
+    case DeviceCommandKind::Circle:
+      if (n[2] < 0) return;
+      DeviceEllipse(grid_, Finite(c.precise[0]) ? grid_.Position(c.precise[0]) : centre(n[0]),
+                    Finite(c.precise[1]) ? grid_.Position(c.precise[1]) : centre(n[1]),
+                    (Finite(c.precise[2]) ? c.precise[2] : n[2]) * grid_.scale,
+                    (Finite(c.precise[2]) ? c.precise[2] : n[2]) * grid_.scale, stroke, list_);
+      Plot(list_, c.colour, c.exclusiveOr);
+      return;
+    case DeviceCommandKind::EllipseArc:
+      if (n[4] < 0 || n[5] < 0) return;
+      DeviceEllipseArc(grid_, centre(n[0]), centre(n[1]), n[4] * grid_.scale, n[5] * grid_.scale,
+                       n[2], n[3], stroke, list_);
+      Plot(list_, c.colour, c.exclusiveOr);
+      return;
+    case DeviceCommandKind::FillEllipse:
+      if (n[2] < 0 || n[3] < 0) return;
+      DeviceEllipseSpans(grid_, centre(n[0]), centre(n[1]), n[2] * grid_.scale, n[3] * grid_.scale,
+                         spans_);
+      FillSpans(spans_, c);
+      DeviceEllipse(grid_, centre(n[0]), centre(n[1]), n[2] * grid_.scale, n[3] * grid_.scale,
+                    stroke, list_);
+      Plot(list_, c.colour, c.exclusiveOr);
+      return;
+    case DeviceCommandKind::FloodFill:
+      FloodFill(c);
+      return;
+    case DeviceCommandKind::Pixels:
+      Blocks(c, false);
+      return;
+    case DeviceCommandKind::PixelsOn:
+      Blocks(c, true);
+      return;
+    case DeviceCommandKind::Text:
+      if (c.font == nullptr) return;
+      DeviceTextPixels(grid_, *c.font, c.textScale, n[0], n[1], c.text, glyphs_, list_);
+      Plot(list_, c.colour, false);
+      return;
+    case DeviceCommandKind::RowsBetween:
+      RowsBetween(c);
+      return;
+    case DeviceCommandKind::TakeRegion: {
+      Region& region = regions_[n[4]];
+      region.box = BlockBox(n[0], n[1], n[2], n[3]);
+      region.pixels.clear();
+      if (region.box.Empty()) return;
+      for (int y = region.box.top; y <= region.box.bottom; ++y) {
+        const auto row = pixels_.begin() + static_cast<long>(y) * grid_.width;
+        region.pixels.insert(region.pixels.end(), row + region.box.left, row + region.box.right + 1);
+      }
+      return;
+    }
+    case DeviceCommandKind::PutBack:
+      Restore(c, false);
+      return;
+    case DeviceCommandKind::PaintChanged:
+      Restore(c, true);
+      return;
+    case DeviceCommandKind::Image:
+      DrawImage(c);
+      return;
+  }
+}
+
+void DevicePainter::Blocks(const DeviceCommand& c, bool onlyOnBackground) {
+  for (int pixel : c.pixels) {
+    const DeviceRect box = BlockBox(pixel % kScreenWidth, pixel / kScreenWidth,
+                                    pixel % kScreenWidth, pixel / kScreenWidth);
+    for (int y = box.top; y <= box.bottom; ++y) {
+      std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * grid_.width;
+      for (int x = box.left; x <= box.right; ++x) {
+        if ((onlyOnBackground && row[x] != c.background) || row[x] == c.colour) continue;
+        row[x] = c.colour;
+        Mark(x, y);
+      }
+    }
+  }
+}
+
+void DevicePainter::Restore(const DeviceCommand& c, bool paint) {
+  const auto found = regions_.find(c.number[4]);
+  if (found == regions_.end()) return;
+  const Region& region = found->second;
+  const int width = region.box.right - region.box.left + 1;
+  for (int pixel : c.pixels) {
+    DeviceRect box = BlockBox(pixel % kScreenWidth, pixel / kScreenWidth, pixel % kScreenWidth,
+                              pixel / kScreenWidth);
+    box.left = std::max(box.left, region.box.left);
+    box.right = std::min(box.right, region.box.right);
+    box.top = std::max(box.top, region.box.top);
+    box.bottom = std::min(box.bottom, region.box.bottom);
+    for (int y = box.top; y <= box.bottom; ++y) {
+      std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * grid_.width;
+      const std::uint8_t* before =
+          region.pixels.data() + static_cast<std::size_t>(y - region.box.top) * width;
+      for (int x = box.left; x <= box.right; ++x) {
+        const std::uint8_t was = before[x - region.box.left];
+        if (row[x] == was) continue;
+        const std::uint8_t value = paint ? c.colour : was;
+        if (row[x] == value) continue;
+        row[x] = value;
+        Mark(x, y);
+      }
+    }
+  }
+  regions_.erase(found);
+}
+
+void DevicePainter::FloodFill(const DeviceCommand& c) {
+  const long long sx = grid_.Nearest(c.number[0]), sy = grid_.Nearest(c.number[1]);
+  const int width = grid_.width, height = grid_.height;
+  if (sx < 0 || sx >= width || sy < 0 || sy >= height) return;
+  const auto border = static_cast<std::uint8_t>(c.number[2] & 0x0F);
+  if (pixels_[static_cast<std::size_t>(sy) * width + sx] == border) return;
+  // As on the logical screen: the region first, with its own record, then the paint.
+  std::vector<bool> visited(pixels_.size(), false);
+  auto open = [&](int x, int y) {
+    const std::size_t at = static_cast<std::size_t>(y) * width + x;
+    return !visited[at] && pixels_[at] != border;
+  };
+  std::vector<std::pair<int, int>> seeds = {{static_cast<int>(sx), static_cast<int>(sy)}};
+  while (!seeds.empty()) {
+    auto [x, y] = seeds.back();
+    seeds.pop_back();
+    if (!open(x, y)) continue;
+    int left = x, right = x;
+    while (left > 0 && open(left - 1, y)) --left;
+    while (right < width - 1 && open(right + 1, y)) ++right;
+    for (int px = left; px <= right; ++px) visited[static_cast<std::size_t>(y) * width + px] = true;
+    spans_.push_back({y, left, right});
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= height) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool free = open(px, ny);
+        if (free && !inRun) seeds.push_back({px, ny});
+        inRun = free;
+      }
+    }
+  }
+  FillSpans(spans_, c);
+}
+
+void DevicePainter::RowsBetween(const DeviceCommand& c) {
+  const DeviceRect box = BlockBox(c.number[1], c.number[0], c.number[2], c.number[0]);
+  DeviceCommand solid = c;
+  solid.hatch = false;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * grid_.width;
+    int from = box.left, to = box.right;
+    while (from <= box.right && row[from] != c.background) ++from;
+    while (to > from && row[to] != c.background) --to;
+    if (from <= to) spans_.push_back({y, from, to});
+  }
+  FillSpans(spans_, solid);
+}
+
+void DevicePainter::DrawImage(const DeviceCommand& c) {
+  if (c.imageWidth <= 0 || c.imageHeight <= 0) return;
+  // The nearest pixel of the image as it was drawn: exact at its own scale.
+  const double ratio = c.imageScale / grid_.scale;
+  for (int y = 0; y < grid_.height; ++y) {
+    const int sy = std::min(c.imageHeight - 1, static_cast<int>((y + 0.5) * ratio));
+    for (int x = 0; x < grid_.width; ++x) {
+      const int sx = std::min(c.imageWidth - 1, static_cast<int>((x + 0.5) * ratio));
+      pixels_[static_cast<std::size_t>(y) * grid_.width + x] =
+          c.image[static_cast<std::size_t>(sy) * c.imageWidth + sx];
+    }
+  }
+  MarkAll();
+  ++changes_;
+}
+
+}  // namespace gyro

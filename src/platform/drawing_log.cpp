@@ -1,0 +1,420 @@
+#include "platform/drawing_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace gyro {
+namespace {
+
+using Kind = DeviceCommandKind;
+
+// Kinds whose pixels depend only on their own arguments, so that a later command can cover them.
+bool Coverable(Kind kind) {
+  switch (kind) {
+    case Kind::Bar:
+    case Kind::Rectangle:
+    case Kind::Line:
+    case Kind::Circle:
+    case Kind::EllipseArc:
+    case Kind::FillEllipse:
+    case Kind::Pixels:
+    case Kind::Text:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Kinds that read the screen: what came before them must stay as it was drawn.
+bool ReadsScreen(Kind kind) {
+  switch (kind) {
+    case Kind::FloodFill:
+    case Kind::PixelsOn:
+    case Kind::RowsBetween:
+    case Kind::TakeRegion:
+    case Kind::PutBack:
+    case Kind::PaintChanged:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool SamePrecise(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+// The same pixels at every scale.
+bool SameShape(const DeviceCommand& a, const DeviceCommand& b) {
+  if (a.kind != b.kind) return false;
+  for (int i = 0; i < 6; ++i) {
+    if (a.number[i] != b.number[i]) return false;
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (!SamePrecise(a.precise[i], b.precise[i])) return false;
+  }
+  return a.text == b.text && a.font == b.font && a.textScale.x == b.textScale.x &&
+         a.textScale.y == b.textScale.y && a.textScale.gridFitted == b.textScale.gridFitted &&
+         a.pixels == b.pixels;
+}
+
+std::size_t KeyOf(const DeviceCommand& c) {
+  std::size_t key = static_cast<std::size_t>(c.kind);
+  auto mix = [&key](std::size_t v) { key ^= v + 0x9E3779B97F4A7C15ULL + (key << 6) + (key >> 2); };
+  for (int v : c.number) mix(std::hash<int>{}(v));
+  for (double v : c.precise) mix(std::isnan(v) ? 0 : std::hash<double>{}(v));
+  mix(std::hash<std::string>{}(c.text));
+  for (int v : c.pixels) mix(std::hash<int>{}(v));
+  return key;
+}
+
+template <class A, class B>
+bool Overlap(const A& a, const B& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Whether the segment from (x1, y1) to (x2, y2), widened by grow, meets the box: the segment
+// clipped to the widened box, one side at a time.
+template <class R>
+bool SegmentMeets(double x1, double y1, double x2, double y2, const R& box, double grow) {
+  double from = 0, to = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - (box.left - grow), (box.right + grow) - x1, y1 - (box.top - grow),
+                       (box.bottom + grow) - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) from = std::max(from, t);
+    else to = std::min(to, t);
+    if (from > to) return false;
+  }
+  return true;
+}
+
+// Whether the circle's outline, widened by grow, meets the box.
+template <class R>
+bool RingMeets(double cx, double cy, double r, const R& box, double grow) {
+  const double nearX = std::clamp<double>(cx, box.left, box.right);
+  const double nearY = std::clamp<double>(cy, box.top, box.bottom);
+  const double farX = std::max(std::abs(cx - box.left), std::abs(cx - box.right));
+  const double farY = std::max(std::abs(cy - box.top), std::abs(cy - box.bottom));
+  return std::hypot(cx - nearX, cy - nearY) <= r + grow && std::hypot(farX, farY) >= r - grow;
+}
+
+}  // namespace
+
+// Where a text's strokes lie in logical pixels, as the device draws them at any scale.
+DrawingLog::Reach DrawingLog::TextInk(const StrokedFont& font, TextScale scale, long long left,
+                                      long long top, const std::string& text) {
+  Reach ink{left, top, left, top};
+  auto take = [&ink](double x, double y) {
+    ink.left = std::min(ink.left, static_cast<long long>(std::floor(x)));
+    ink.right = std::max(ink.right, static_cast<long long>(std::ceil(x)));
+    ink.top = std::min(ink.top, static_cast<long long>(std::floor(y)));
+    ink.bottom = std::max(ink.bottom, static_cast<long long>(std::ceil(y)));
+  };
+  const int height = StrokedTextHeight(scale);
+  long long pen = left;
+  for (unsigned char c : text) {
+    if (c >= font.glyphs.size()) continue;
+    const int advance = CharacterWidth(font, scale, c);
+    if (scale.gridFitted) {
+      // Fitted inside the character's cell, with two rows below the baseline.
+      take(static_cast<double>(pen), static_cast<double>(top));
+      take(static_cast<double>(pen + advance), static_cast<double>(top + height + 2));
+    } else {
+      const Glyph& glyph = font.glyphs[c];
+      for (const GlyphStroke& stroke : glyph.strokes) {
+        for (auto [unitX, unitY] : stroke.points) {
+          double shaped = unitY;
+          if (unitY > 0) shaped = unitY * scale.descent;
+          if (unitY < -kCapHeight) shaped = -kCapHeight + (unitY + kCapHeight) * scale.ascent;
+          take(pen + (unitX - glyph.left) * scale.x, top + (shaped + kCapHeight) * scale.y);
+        }
+      }
+    }
+    pen += advance;
+  }
+  return ink;
+}
+
+namespace {
+
+std::size_t BytesOf(const DeviceCommand& c) {
+  return sizeof(DeviceCommand) + 48 + c.text.capacity() + c.pixels.capacity() * sizeof(int) +
+         c.image.capacity();
+}
+
+}  // namespace
+
+int DrawingLog::BucketOf(long long x, long long y) {
+  const long long column = std::clamp<long long>(x, 0, kScreenWidth - 1) / kBucketSize;
+  const long long row = std::clamp<long long>(y, 0, kScreenHeight - 1) / kBucketSize;
+  return static_cast<int>(row * kBucketColumns + column);
+}
+
+void DrawingLog::DropCoveredBy(const Reach& bar) {
+  const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
+  for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+    for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
+      std::vector<std::size_t>& bucket = buckets_[row * kBucketColumns + column];
+      std::size_t kept = 0;
+      for (std::size_t index : bucket) {
+        const Entry& other = entries_[index];
+        if (!other.alive) continue;
+        if (index >= barrier_ && other.reach.left >= bar.left && other.reach.right <= bar.right &&
+            other.reach.top >= bar.top && other.reach.bottom <= bar.bottom &&
+            !ReadSince(index, other.reach)) {
+          Drop(index);
+          continue;
+        }
+        bucket[kept++] = index;
+      }
+      bucket.resize(kept);
+    }
+  }
+}
+
+void DrawingLog::Restart(DeviceCommand base) {
+  entries_.clear();
+  for (auto& reads : reads_) reads.clear();
+  for (auto& bucket : buckets_) bucket.clear();
+  lastOfKey_.clear();
+  live_ = dead_ = bytes_ = 0;
+  openRegions_ = 0;
+  Entry entry;
+  bytes_ = BytesOf(base);
+  entry.command = std::move(base);
+  entries_.push_back(std::move(entry));
+  live_ = 1;
+  barrier_ = entries_.size();
+}
+
+bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
+  if (index < barrier_) return true;
+  const int first = BucketOf(box.left, box.top), last = BucketOf(box.right, box.bottom);
+  for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+    for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
+      const std::vector<Read>& reads = reads_[row * kBucketColumns + column];
+      for (auto read = reads.rbegin(); read != reads.rend() && read->index > index; ++read) {
+        if (Overlap(read->box, box)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+void DrawingLog::Drop(std::size_t index) {
+  Entry& entry = entries_[index];
+  if (!entry.alive) return;
+  entry.alive = false;
+  --live_;
+  ++dead_;
+  bytes_ -= std::min(bytes_, BytesOf(entry.command));
+  const auto found = lastOfKey_.find(entry.key);
+  if (found != lastOfKey_.end() && found->second == index) lastOfKey_.erase(found);
+  entry.command.text.clear();
+  entry.command.text.shrink_to_fit();
+  entry.command.pixels = {};
+  entry.command.image = {};
+}
+
+void DrawingLog::Add(DeviceCommand command) {
+  const Kind kind = command.kind;
+  const bool fullScreen =
+      kind == Kind::Clear ||
+      (kind == Kind::Bar && std::min(command.number[0], command.number[2]) <= 0 &&
+       std::min(command.number[1], command.number[3]) <= 0 &&
+       std::max(command.number[0], command.number[2]) >= kScreenWidth - 1 &&
+       std::max(command.number[1], command.number[3]) >= kScreenHeight - 1);
+  if (fullScreen && openRegions_ == 0) {
+    Restart(std::move(command));
+    return;
+  }
+  Entry entry;
+  entry.key = KeyOf(command);
+  entry.covering = Coverable(kind);
+  const int* n = command.number;
+  switch (kind) {
+    case Kind::Line: {
+      long long left = std::min(n[0], n[2]), right = std::max(n[0], n[2]);
+      long long top = std::min(n[1], n[3]), bottom = std::max(n[1], n[3]);
+      for (int i = 0; i < 4; ++i) {
+        const double v = command.precise[i];
+        if (!std::isfinite(v) || std::abs(v) > 1e12) continue;
+        long long& low = i % 2 == 0 ? left : top;
+        long long& high = i % 2 == 0 ? right : bottom;
+        low = std::min(low, static_cast<long long>(std::floor(v)));
+        high = std::max(high, static_cast<long long>(std::ceil(v)));
+      }
+      entry.reach = {left - 1, top - 1, right + 1, bottom + 1};
+      break;
+    }
+    case Kind::Bar:
+      entry.reach = {std::min<long long>(n[0], n[2]), std::min<long long>(n[1], n[3]),
+                     std::max<long long>(n[0], n[2]), std::max<long long>(n[1], n[3])};
+      break;
+    case Kind::Rectangle:
+      entry.reach = {std::min(n[0], n[2]) - 1LL, std::min(n[1], n[3]) - 1LL,
+                     std::max(n[0], n[2]) + 1LL, std::max(n[1], n[3]) + 1LL};
+      break;
+    case Kind::Circle: {
+      const double r = std::isfinite(command.precise[2]) ? command.precise[2] : n[2];
+      const long long reach = static_cast<long long>(std::ceil(std::min(r, 1e12))) + 2;
+      entry.reach = {n[0] - reach, n[1] - reach, n[0] + reach, n[1] + reach};
+      break;
+    }
+    case Kind::EllipseArc:
+      entry.reach = {n[0] - n[4] - 2LL, n[1] - n[5] - 2LL, n[0] + n[4] + 2LL, n[1] + n[5] + 2LL};
+      break;
+    case Kind::FillEllipse:
+      entry.reach = {n[0] - n[2] - 2LL, n[1] - n[3] - 2LL, n[0] + n[2] + 2LL, n[1] + n[3] + 2LL};
+      break;
+    case Kind::Pixels:
+      if (!command.pixels.empty()) {
+        entry.reach = {kScreenWidth, kScreenHeight, -1LL, -1LL};
+        for (int p : command.pixels) {
+          entry.reach.left = std::min<long long>(entry.reach.left, p % kScreenWidth);
+          entry.reach.right = std::max<long long>(entry.reach.right, p % kScreenWidth);
+          entry.reach.top = std::min<long long>(entry.reach.top, p / kScreenWidth);
+          entry.reach.bottom = std::max<long long>(entry.reach.bottom, p / kScreenWidth);
+        }
+      }
+      break;
+    case Kind::Text:
+      if (command.font != nullptr) {
+        const Reach ink = TextInk(*command.font, command.textScale, n[0], n[1], command.text);
+        entry.reach = {ink.left - 1, ink.top - 1, ink.right + 1, ink.bottom + 1};
+      }
+      break;
+    default:
+      entry.covering = false;
+      break;
+  }
+
+  // Whether a command's pixels may meet the box, told more closely for lines and circles,
+  // whose boxes are large and mostly empty.
+  auto meets = [](const Entry& e, const Reach& box) {
+    if (!Overlap(e.reach, box)) return false;
+    const DeviceCommand& c = e.command;
+    if (c.kind == Kind::Line) {
+      auto end = [&c](int i) {
+        return std::isfinite(c.precise[i]) && std::abs(c.precise[i]) < 1e12 ? c.precise[i]
+                                                                             : c.number[i];
+      };
+      return SegmentMeets(end(0), end(1), end(2), end(3), box, 2.0);
+    }
+    if (c.kind == Kind::Circle) {
+      const double r = std::isfinite(c.precise[2]) ? c.precise[2] : c.number[2];
+      const double cx = std::isfinite(c.precise[2]) ? c.precise[0] : c.number[0];
+      const double cy = std::isfinite(c.precise[2]) ? c.precise[1] : c.number[1];
+      return RingMeets(cx, cy, r, box, 2.0);
+    }
+    return true;
+  };
+
+  if (command.exclusiveOr && entry.covering) {
+    // Drawn again in exclusive-or, with nothing between that touches it: both go.
+    entry.command = command;
+    const std::size_t from = std::max(barrier_, entries_.size() > 512 ? entries_.size() - 512 : 0);
+    for (std::size_t i = entries_.size(); i-- > from;) {
+      const Entry& other = entries_[i];
+      if (!other.alive) continue;
+      if (other.command.exclusiveOr && other.command.colour == command.colour &&
+          other.key == entry.key && SameShape(other.command, command)) {
+        if (!ReadSince(i, entry.reach)) {
+          Drop(i);
+          return;
+        }
+        break;
+      }
+      if (!other.command.exclusiveOr && meets(entry, other.reach)) break;
+    }
+  }
+  if (!command.exclusiveOr && entry.covering) {
+    const auto found = lastOfKey_.find(entry.key);
+    if (found != lastOfKey_.end() && SameShape(entries_[found->second].command, command) &&
+        !ReadSince(found->second, entries_[found->second].reach)) {
+      Drop(found->second);
+    }
+    if (kind == Kind::Bar) DropCoveredBy(entry.reach);
+  }
+
+  if (kind == Kind::TakeRegion) ++openRegions_;
+  if ((kind == Kind::PutBack || kind == Kind::PaintChanged) && openRegions_ > 0) --openRegions_;
+  bytes_ += BytesOf(command);
+  entry.command = std::move(command);
+  entries_.push_back(std::move(entry));
+  ++live_;
+  if (entries_.back().covering) {
+    lastOfKey_[entries_.back().key] = entries_.size() - 1;
+    const Reach& reach = entries_.back().reach;
+    buckets_[BucketOf(reach.left, reach.top)].push_back(entries_.size() - 1);
+  }
+  if (ReadsScreen(kind)) {
+    const DeviceCommand& c = entries_.back().command;
+    Reach read;
+    switch (kind) {
+      case Kind::TakeRegion:
+        read = {c.number[0], c.number[1], c.number[2], c.number[3]};
+        break;
+      case Kind::RowsBetween:
+        read = {c.number[1], c.number[0], c.number[2], c.number[0]};
+        break;
+      case Kind::PixelsOn:
+      case Kind::PutBack:
+      case Kind::PaintChanged:
+        read = {kScreenWidth, kScreenHeight, -1LL, -1LL};
+        for (int p : c.pixels) {
+          read.left = std::min<long long>(read.left, p % kScreenWidth);
+          read.right = std::max<long long>(read.right, p % kScreenWidth);
+          read.top = std::min<long long>(read.top, p / kScreenWidth);
+          read.bottom = std::max<long long>(read.bottom, p / kScreenWidth);
+        }
+        break;
+      default:  // a flood fill may read anything
+        barrier_ = entries_.size();
+        for (auto& reads : reads_) reads.clear();
+        break;
+    }
+    if (kind != Kind::FloodFill && read.left <= read.right && read.top <= read.bottom) {
+      const int first = BucketOf(read.left, read.top), last = BucketOf(read.right, read.bottom);
+      for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+        for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
+          reads_[row * kBucketColumns + column].push_back({entries_.size() - 1, read});
+        }
+      }
+    }
+  }
+  if (dead_ > 1024 && dead_ > live_) Compact();
+}
+
+void DrawingLog::Compact() {
+  std::vector<Entry> kept;
+  kept.reserve(live_);
+  std::vector<std::size_t> moved(entries_.size() + 1);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    moved[i] = kept.size();
+    if (entries_[i].alive) kept.push_back(std::move(entries_[i]));
+  }
+  moved[entries_.size()] = kept.size();
+  entries_ = std::move(kept);
+  barrier_ = moved[std::min(barrier_, moved.size() - 1)];
+  // A read command is never dropped, so it keeps its place among the kept.
+  for (auto& reads : reads_) {
+    for (Read& read : reads) read.index = moved[read.index];
+  }
+  dead_ = 0;
+  lastOfKey_.clear();
+  for (auto& bucket : buckets_) bucket.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].covering) continue;
+    lastOfKey_[entries_[i].key] = i;
+    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(i);
+  }
+}
+
+}  // namespace gyro

@@ -1,0 +1,87 @@
+#pragma once
+// The commands drawn since the screen was last cleared, kept so that the device screen can
+// draw them all again at another scale. It is kept small as it grows: a command whose every
+// pixel a later one covers at any scale is dropped (the same shape drawn again by copying, a
+// bar over all of it), and a shape drawn twice in exclusive-or with only exclusive-or between
+// goes away. Commands that read the screen (flood fill, a region taken and put back, pixels
+// drawn only on the background) keep everything before them. Past a bound the caller starts
+// the log again from a picture of the screen.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/device_command.h"
+#include "platform/framebuffer.h"
+
+namespace gyro {
+
+class DrawingLog {
+ public:
+  static constexpr std::size_t kMaxCommands = 40000;
+  static constexpr std::size_t kMaxBytes = 32u << 20;
+
+  // Starts again from this command (a clear or a picture).
+  void Restart(DeviceCommand base);
+  void Add(DeviceCommand command);
+  // Whether the log went past its bound.
+  bool Full() const { return live_ > kMaxCommands || bytes_ > kMaxBytes; }
+  std::size_t Commands() const { return live_; }
+  std::size_t Bytes() const { return bytes_; }
+  // Regions taken and not yet put back: a restart then would lose what they hold.
+  int OpenRegions() const { return openRegions_; }
+
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const Entry& entry : entries_) {
+      if (entry.alive) visit(entry.command);
+    }
+  }
+
+ private:
+  // The logical pixels a command's device pixels lie within at any scale.
+  struct Reach {
+    long long left = 0, top = 0, right = -1, bottom = -1;
+  };
+  struct Entry {
+    DeviceCommand command;
+    std::size_t key = 0;
+    Reach reach;
+    bool alive = true;
+    bool covering = false;  // may be dropped for a later command that covers it
+  };
+  struct Read {
+    std::size_t index;  // of the command that read
+    Reach box;
+  };
+  static Reach TextInk(const StrokedFont& font, TextScale scale, long long left, long long top,
+                       const std::string& text);
+  void Drop(std::size_t index);
+  void Compact();
+  // Whether a command after index read anything of the box.
+  bool ReadSince(std::size_t index, const Reach& box) const;
+  // The live coverable entries, by the bucket of the screen their reach's top left corner
+  // lies in, so that a bar looks only at those that may lie inside it.
+  static constexpr int kBucketSize = 16;
+  static constexpr int kBucketColumns = (kScreenWidth + kBucketSize - 1) / kBucketSize;
+  static constexpr int kBucketRows = (kScreenHeight + kBucketSize - 1) / kBucketSize;
+  static int BucketOf(long long x, long long y);
+  void DropCoveredBy(const Reach& bar);
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::size_t, std::size_t> lastOfKey_;  // the last live entry of a shape
+  std::size_t barrier_ = 0;    // entries before this are kept (a command read everything)
+  // The commands after the barrier that read part of the screen, in every bucket their box
+  // meets, in the order they came.
+  std::vector<std::vector<Read>> reads_ =
+      std::vector<std::vector<Read>>(kBucketColumns * kBucketRows);
+  std::vector<std::vector<std::size_t>> buckets_ =
+      std::vector<std::vector<std::size_t>>(kBucketColumns * kBucketRows);
+  std::size_t live_ = 0;
+  std::size_t dead_ = 0;
+  std::size_t bytes_ = 0;
+  int openRegions_ = 0;
+};
+
+}  // namespace gyro
