@@ -30,6 +30,9 @@ class Backend {
   // device.SetScale(k) and presents device.Pixels() as they are; one that never does keeps
   // presenting the logical screen.
   virtual void ConnectDevice(DeviceScreen& device) { (void)device; }
+  // Whether it shows the device screen; only then is that screen drawn, since keeping it
+  // costs every primitive more than drawing it on the logical screen does.
+  virtual bool ShowsDeviceScreen() const { return false; }
 
   // Graphics mode: shows the screen. False, with a reason, when no screen can be shown.
   virtual bool OpenScreen(std::string& reason) = 0;

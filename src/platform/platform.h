@@ -22,7 +22,8 @@ struct Platform {
                     const FontSet& fonts = EmbeddedFonts())
       : backend(backendIn),
         device(framebuffer),
-        graphics(framebuffer, backendIn, fonts, &device),
+        graphics(framebuffer, backendIn, fonts,
+                 backendIn.ShowsDeviceScreen() ? &device : nullptr),
         mouse(backendIn),
         themes(backendIn),
         keyboard(backendIn, keys, &themes),

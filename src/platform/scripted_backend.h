@@ -45,6 +45,7 @@ class ScriptedBackend final : public Backend {
 
   void Connect(const Framebuffer& screen, KeyboardBuffer& keys) override;
   void ConnectDevice(DeviceScreen& device) override;
+  bool ShowsDeviceScreen() const override { return true; }
   bool OpenScreen(std::string& reason) override;
   void CloseScreen() override { screenOpen_ = false; }
   bool MouseAttached() const override { return mouseAttached_; }

@@ -47,6 +47,7 @@ class SdlWindowBackend final : public Backend {
 #ifdef GYRO_DEVICE_SCREEN
   // From then on the window shows the device screen 1:1, drawn at the window's scale.
   void ConnectDevice(DeviceScreen& device) override;
+  bool ShowsDeviceScreen() const override { return true; }
 #endif
   bool OpenScreen(std::string& reason) override;
   void CloseScreen() override;
