@@ -8,15 +8,12 @@
 // `cmake --build build-web --target drag-step-timings`:
 //   node bench/web/drag_step.mjs [BUILD] [BUILD-WEB] [NODE-MODULES-FOLDER]
 import { execFileSync, spawn } from "node:child_process";
-import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
-import { createRequire } from "node:module";
+import { launchChromium } from "./chromium.mjs";
 
 const build = path.resolve(process.argv[2] || "build");
 const buildWeb = path.resolve(process.argv[3] || "build-web");
 const modules = path.resolve(process.argv[4] || path.join(buildWeb, "page-test/node_modules"));
-const puppeteer = createRequire(import.meta.url)(path.join(modules, "puppeteer-core"));
 const benchWeb = path.join(buildWeb, "bench-web");
 
 function native() {
@@ -61,15 +58,8 @@ async function inChromium(browser, url) {
 }
 
 const { server, url } = await serve(benchWeb);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "gyrograph-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    ...(process.getuid() === 0 ? ["--no-sandbox"] : [])],
-});
+const chromium = await launchChromium(modules);
+const browser = chromium.browser;
 try {
   const times = { native: [], node: [], chromium: [], "chromium, as the page": [] };
   for (let pass = 0; pass < 2; ++pass) {
@@ -85,7 +75,6 @@ try {
       (where === "native" ? "" : `  (${ratios} native)`));
   }
 } finally {
-  await browser.close();
+  await chromium.close();
   server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
 }

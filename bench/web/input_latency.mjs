@@ -3,23 +3,13 @@
 // the canvas, in Debian's headless Chromium, for moves after 1 s and after 50 ms of stillness.
 // Usage, with the page served (./setup.sh web) and puppeteer-core installed by the web tests:
 //   node bench/web/input_latency.mjs http://127.0.0.1:8765/ [NODE-MODULES-FOLDER]
-import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
-import { createRequire } from "node:module";
+import { launchChromium } from "./chromium.mjs";
 
 const modules = path.resolve(process.argv[3] || "build-web/page-test/node_modules");
-const puppeteer = createRequire(import.meta.url)(path.join(modules, "puppeteer-core"));
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "gyrograph-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    ...(process.getuid() === 0 ? ["--no-sandbox"] : [])],
-});
+const chromium = await launchChromium(modules);
+const browser = chromium.browser;
 
 // One move of the pointer inside the disk to screen pixel (x, y); resolves to the
 // milliseconds until the frame that shows it.
@@ -64,6 +54,5 @@ try {
     console.log(`pointer move to frame after ${stillness} ms still: ${summary(latencies)}`);
   }
 } finally {
-  await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await chromium.close();
 }
