@@ -144,7 +144,6 @@ std::uint8_t ChordCharacter(SDL_Keycode key, Uint16 modifiers) {
 
 SdlWindowBackend::~SdlWindowBackend() {
   CloseScreen();
-  if (sdlUsed_ && !displayLost_) SDL_Quit();
 }
 
 void SdlWindowBackend::DisplayLost(::_XDisplay*, void* backend) {
@@ -238,8 +237,9 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
 void SdlWindowBackend::CloseScreen() {
   if (displayLost_) return;  // the windows went with the display
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  videoStarted_ = false;
+  // The video subsystem stays until the process ends: SDL 2.26 can send a wake-up to the
+  // window just destroyed, and on closing its X11 connections Xlib's default handler answers
+  // the failed request by ending a cleanly quit program with 1. The display frees it all.
   window_ = nullptr;
 }
 
