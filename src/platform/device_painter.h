@@ -56,7 +56,7 @@ class DevicePainter {
   std::vector<std::uint8_t> pixels_;
   DeviceRect changed_;
   std::uint64_t changes_ = 0;
-  DeviceGlyphCache glyphs_;
+  GridFitCache glyphs_;
   std::map<int, Region> regions_;
   PixelList list_;  // kept between commands, so that drawing allocates little
   std::vector<Span> spans_;

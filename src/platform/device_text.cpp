@@ -7,30 +7,24 @@
 
 namespace gyro {
 
-const std::vector<GridPixel>& DeviceGlyphCache::Fitted(const StrokedFont& font, unsigned char c,
-                                                       TextScale scale, double deviceScale) {
-  if (font_ != &font || unitsToPixels_ != scale.x || deviceScale_ != deviceScale) {
-    font_ = &font;
-    unitsToPixels_ = scale.x;
-    deviceScale_ = deviceScale;
-    glyphs_.assign(256, {});
-    filled_.assign(256, false);
-  }
-  if (!filled_[c]) {
-    const Glyph& glyph = GridGlyph(font.glyphs[c], c);
-    const int height = static_cast<int>(std::lround(StrokedTextHeight(scale) * deviceScale));
-    // The advance is the same for the character wherever it stands, so that its shape is.
-    const int advance =
-        static_cast<int>(std::floor(CharacterWidth(font, scale, c) * deviceScale));
-    glyphs_[c] = FitGlyphToGrid(glyph, c, scale.x * deviceScale, height, advance, deviceScale);
-    filled_[c] = true;
-  }
-  return glyphs_[c];
+namespace {
+
+// The glyph fitted to the device grid, kept in the cache between texts.
+const std::vector<GridPixel>& FittedOnDevice(GridFitCache& cache, const StrokedFont& font,
+                                             unsigned char c, TextScale scale,
+                                             double deviceScale) {
+  const int height = static_cast<int>(std::lround(StrokedTextHeight(scale) * deviceScale));
+  // The advance is the same for the character wherever it stands, so that its shape is.
+  const int advance = static_cast<int>(std::floor(CharacterWidth(font, scale, c) * deviceScale));
+  return cache.Fitted(font, GridGlyph(font.glyphs[c], c), c, scale.x * deviceScale, height,
+                      advance, deviceScale);
 }
+
+}  // namespace
 
 void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
                       long long left, long long top, const std::string& text,
-                      DeviceGlyphCache& cache, PixelList& out) {
+                      GridFitCache& cache, PixelList& out) {
   const int strokeWidth = grid.StrokeWidth();
   const long long hold = 1LL << 30;  // as far as logical text may start
   top = std::clamp(top, -hold, hold);
@@ -40,7 +34,7 @@ void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale
     const int advance = CharacterWidth(font, scale, c);
     if (scale.gridFitted) {
       const long long x0 = grid.Edge(pen), y0 = grid.Edge(top);
-      for (GridPixel p : cache.Fitted(font, c, scale, grid.scale)) {
+      for (GridPixel p : FittedOnDevice(cache, font, c, scale, grid.scale)) {
         for (int dy = 0; dy < strokeWidth; ++dy) {
           for (int dx = 0; dx < strokeWidth; ++dx) {
             const long long x = x0 + p.x + dx, y = y0 + p.y + dy;

@@ -11,24 +11,10 @@
 
 namespace gyro {
 
-// Fitted glyphs of one font at one size and scale, kept between texts.
-class DeviceGlyphCache {
- public:
-  const std::vector<GridPixel>& Fitted(const StrokedFont& font, unsigned char c, TextScale scale,
-                                       double deviceScale);
-
- private:
-  const StrokedFont* font_ = nullptr;
-  double unitsToPixels_ = 0;
-  double deviceScale_ = 0;
-  std::vector<std::vector<GridPixel>> glyphs_;
-  std::vector<bool> filled_;
-};
-
 // Appends the device pixels of the text whose logical cell has its top left corner at
 // (left, top); a pixel may come more than once.
 void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
                       long long left, long long top, const std::string& text,
-                      DeviceGlyphCache& cache, PixelList& out);
+                      GridFitCache& cache, PixelList& out);
 
 }  // namespace gyro

@@ -101,17 +101,20 @@ bool HasMiddle(const Glyph& glyph, int inkLeft, int inkRight) {
 
 const std::vector<GridPixel>& GridFitCache::Fitted(const StrokedFont& font, const Glyph& glyph,
                                                    unsigned char c, double unitsToPixels,
-                                                   int cellHeight, int advance) {
+                                                   int cellHeight, int advance,
+                                                   double pixelScale) {
   // The advance follows from the font, the character and the scale, so these make the key.
-  if (font_ != &font || unitsToPixels_ != unitsToPixels || cellHeight_ != cellHeight) {
+  if (font_ != &font || unitsToPixels_ != unitsToPixels || cellHeight_ != cellHeight ||
+      pixelScale_ != pixelScale) {
     font_ = &font;
     unitsToPixels_ = unitsToPixels;
     cellHeight_ = cellHeight;
+    pixelScale_ = pixelScale;
     glyphs_.assign(256, {});
     filled_.assign(256, false);
   }
   if (!filled_[c]) {
-    glyphs_[c] = FitGlyphToGrid(glyph, c, unitsToPixels, cellHeight, advance);
+    glyphs_[c] = FitGlyphToGrid(glyph, c, unitsToPixels, cellHeight, advance, pixelScale);
     filled_[c] = true;
   }
   return glyphs_[c];

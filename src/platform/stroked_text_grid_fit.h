@@ -26,14 +26,16 @@ std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
 // plotting its pixels and the same few characters are drawn over and over.
 class GridFitCache {
  public:
+  // pixelScale is FitGlyphToGrid's: the device pixels to one logical pixel.
   const std::vector<GridPixel>& Fitted(const StrokedFont& font, const Glyph& glyph,
                                        unsigned char c, double unitsToPixels, int cellHeight,
-                                       int advance);
+                                       int advance, double pixelScale = 1);
 
  private:
   const StrokedFont* font_ = nullptr;
   double unitsToPixels_ = 0;
   int cellHeight_ = 0;
+  double pixelScale_ = 1;
   std::vector<std::vector<GridPixel>> glyphs_;
   std::vector<bool> filled_;
 };
