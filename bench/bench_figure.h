@@ -268,6 +268,13 @@ class Figure {
     if (p == nullptr) problem = "the spoke figure has no point P";
     return p;
   }
+  // The same, ending the benchmark with the reason when the figure cannot be had.
+  PointObject* LoadSpokes(int count, benchmark::State& state) {
+    std::string problem;
+    PointObject* p = LoadSpokes(count, problem);
+    if (p == nullptr) state.SkipWithError(problem.c_str());
+    return p;
+  }
 
   static bool Defined(const ConstructionObject* object) {
     return IsFinite(Position(object)) || IsFinite(LineGeometry(object).End1) ||

@@ -14,12 +14,8 @@ namespace {
 
 void BM_DragStepSpokeFigureAtScale(benchmark::State& state) {
   Figure figure;
-  std::string problem;
-  PointObject* dragged = figure.LoadSpokes(static_cast<int>(state.range(0)), problem);
-  if (dragged == nullptr) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
+  PointObject* dragged = figure.LoadSpokes(static_cast<int>(state.range(0)), state);
+  if (dragged == nullptr) return;
   figure.platform.device.SetScale(static_cast<double>(state.range(1)) / 10);
   DragBackAndForth(state, dragged);
   state.counters["scale"] = figure.platform.device.Scale();
@@ -34,12 +30,8 @@ BENCHMARK(BM_DragStepSpokeFigureAtScale)
 // Steps round a small circle, a new place each time, for the given number of steps.
 void BM_LongDragSpokeFigureAtScale(benchmark::State& state) {
   Figure figure;
-  std::string problem;
-  PointObject* dragged = figure.LoadSpokes(1000, problem);
-  if (dragged == nullptr) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
+  PointObject* dragged = figure.LoadSpokes(1000, state);
+  if (dragged == nullptr) return;
   DeviceScreen& device = figure.platform.device;
   device.SetScale(3);
   const ExtComplex start = dragged->StoredPosition();

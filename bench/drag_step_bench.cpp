@@ -58,12 +58,8 @@ BENCHMARK(BM_RecomputeMixedFigure)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark
 
 void BM_DragStepSpokeFigure(benchmark::State& state) {
   Figure figure;
-  std::string problem;
-  PointObject* dragged = figure.LoadSpokes(static_cast<int>(state.range(0)), problem);
-  if (dragged == nullptr) {
-    state.SkipWithError(problem.c_str());
-    return;
-  }
+  PointObject* dragged = figure.LoadSpokes(static_cast<int>(state.range(0)), state);
+  if (dragged == nullptr) return;
   DragSteps(state, figure, dragged);
 }
 BENCHMARK(BM_DragStepSpokeFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
