@@ -7,9 +7,9 @@
 // `cmake --build build --target drag_step_bench_r6` and
 // `cmake --build build-web --target drag-step-timings`:
 //   node bench/web/drag_step.mjs [BUILD] [BUILD-WEB] [NODE-MODULES-FOLDER]
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import path from "node:path";
-import { launchChromium } from "./chromium.mjs";
+import { launchChromium, serve } from "../../tests/web/headless_chromium.mjs";
 
 const build = path.resolve(process.argv[2] || "build");
 const buildWeb = path.resolve(process.argv[3] || "build-web");
@@ -33,18 +33,6 @@ const medianOf = (text) => {
 function underNode() {
   return medianOf(execFileSync("node", [path.join(benchWeb, "drag-step-timing-node.js"),
     path.join(benchWeb, "SPOKES.GYR")], { encoding: "utf8" }));
-}
-
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-      "--directory", folder], { stdio: ["ignore", "pipe", "ignore"] });
-    server.stdout.on("data", (text) => {
-      const port = /port (\d+)/.exec(text.toString());
-      if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
-    });
-    server.on("exit", () => reject(new Error("the web server ended")));
-  });
 }
 
 async function inChromium(browser, url) {

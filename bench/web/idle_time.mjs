@@ -3,7 +3,7 @@
 // Usage, with the page served (./setup.sh web) and puppeteer-core installed by the web tests:
 //   node bench/web/idle_time.mjs http://127.0.0.1:8765/ [NODE-MODULES-FOLDER]
 import path from "node:path";
-import { launchChromium } from "./chromium.mjs";
+import { launchChromium } from "../../tests/web/headless_chromium.mjs";
 
 const modules = path.resolve(process.argv[3] || "build-web/page-test/node_modules");
 const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));

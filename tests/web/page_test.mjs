@@ -10,12 +10,12 @@
 // through the file input loads while badly named files are refused.
 // Usage: node page_test.mjs SITE-FOLDER TITLE.png CONSTRUCTION.png PAIR.GYR LOADING.png
 //        RESTORED.png PAIR.png PAIR.SVG
-import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
-import puppeteer from "puppeteer-core";
+import { fileURLToPath } from "node:url";
+import { launchChromium, serve } from "./headless_chromium.mjs";
 
 const [site, titleShot, constructionShot, savedDrawing, loadingShot, restoredShot, exportedPng,
   exportedSvg] = process.argv.slice(2);
@@ -51,19 +51,6 @@ function pngPixels(file) {
     }
   }
   return { width, height, rgb: out };
-}
-
-// Python's web server on a port of its own, as the README serves the page.
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-      "--directory", folder], { stdio: ["ignore", "pipe", "ignore"] });
-    server.stdout.on("data", (text) => {
-      const port = /port (\d+)/.exec(text.toString());
-      if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
-    });
-    server.on("exit", () => reject(new Error("the web server ended")));
-  });
 }
 
 async function canvasRgb(page) {
@@ -367,15 +354,8 @@ async function quitKeepsNothing(page) {
 }
 
 const { server, url } = await serve(site);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "gyrograph-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  userDataDir: profile,
-  args: ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    ...(process.getuid() === 0 ? ["--no-sandbox"] : [])],
-});
+const chromium = await launchChromium(path.dirname(fileURLToPath(import.meta.url)) + "/node_modules");
+const browser = chromium.browser;
 let failed = false;
 try {
   const page = await browser.newPage();
@@ -424,8 +404,7 @@ try {
   await uploadAndLoad(page);
   await quitKeepsNothing(page);
 } finally {
-  await browser.close();
+  await chromium.close();
   server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);

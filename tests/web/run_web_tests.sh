@@ -26,7 +26,7 @@ echo "The page in headless Chromium:"
 npm install --prefix build-web/page-test --no-audit --no-fund --loglevel=error \
   "$(node -p 'require("./tests/web/package.json").dependencies["puppeteer-core"]' |
      sed 's/^/puppeteer-core@/')" >logs/npm-web.log 2>&1 || { cat logs/npm-web.log; exit 1; }
-cp tests/web/page_test.mjs build-web/page-test/
+cp tests/web/page_test.mjs tests/web/headless_chromium.mjs build-web/page-test/
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # loading.txt and restored.txt use the PAIR.GYR that saving.txt writes.

@@ -1,10 +1,12 @@
-// Debian's headless Chromium for the page benchmarks, in a profile of its own that close()
-// removes. puppeteer-core comes from MODULES, the folder the web tests install it in.
+// Debian's headless Chromium and Python's web server, for the page test and the page
+// benchmarks. puppeteer-core comes from MODULES, the folder the web tests install it in.
+import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 
+// Chromium in a profile of its own, which close() removes.
 export async function launchChromium(modules) {
   const puppeteer = createRequire(import.meta.url)(path.join(modules, "puppeteer-core"));
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "gyrograph-chromium-"));
@@ -23,4 +25,17 @@ export async function launchChromium(modules) {
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// Python's web server on a port of its own, as the README serves the page.
+export function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+      "--directory", folder], { stdio: ["ignore", "pipe", "ignore"] });
+    server.stdout.on("data", (text) => {
+      const port = /port (\d+)/.exec(text.toString());
+      if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
+    });
+    server.on("exit", () => reject(new Error("the web server ended")));
+  });
 }
