@@ -14,9 +14,10 @@ window_cleanup() {
   PROGRAM_PID="" XVFB_PID=""
 }
 
-# A private X server on a display number that it picks itself among the free ones.
+# A private X server on a display number that it picks itself among the free ones, with a
+# screen of SIZE (WIDTHxHEIGHT, 1400x1100 unless given).
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1400x1100}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   local tries=0
   while [ ! -s "$WORK/display" ]; do

@@ -12,12 +12,7 @@ here=$(dirname "$(realpath "$0")")
 . "$here/window_session.sh"
 trap 'window_cleanup; rm -rf "$WORK"' EXIT
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || { fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -n 1 "$WORK/display")"
-unset WAYLAND_DISPLAY
+start_display 1366x768 || exit 1
 export XDG_DATA_HOME="$WORK/data"
 write_layout_trace "$replay"
 
