@@ -470,6 +470,10 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
         &gridFitCache_);
     return plot;
   });
+  TextToDevice(left, top, text);
+}
+
+void Graphics::TextToDevice(long long left, long long top, const std::string& text) {
   if (device_ == nullptr) return;
   DeviceCommand command = Command(DeviceCommandKind::Text);
   command.exclusiveOr = false;
@@ -478,7 +482,7 @@ void Graphics::WriteText(int x, int y, const std::string& text) {
   command.number[1] = static_cast<int>(std::clamp(top, -(1LL << 30), 1LL << 30));
   command.text = text;
   command.font = &CurrentFont();
-  command.textScale = scale;
+  command.textScale = ScaleOf(font_, textSize_);
   ToDevice(std::move(command));
 }
 
@@ -492,11 +496,15 @@ void Graphics::TextPixels(int x, int y, const std::string& text, std::vector<int
       &gridFitCache_);
 }
 
-void Graphics::CopyPixels(const std::vector<int>& pixels) {
+void Graphics::CopyLogicalPixels(const std::vector<int>& pixels) {
   CopyColour([&](CopyPlot plot) {
     for (int pixel : pixels) plot(pixel);
     return plot;
   });
+}
+
+void Graphics::CopyPixels(const std::vector<int>& pixels) {
+  CopyLogicalPixels(pixels);
   // Only pixels are known here: the device screen draws them as blocks.
   if (device_ == nullptr || pixels.empty()) return;
   DeviceCommand command = Command(DeviceCommandKind::Pixels);
@@ -507,21 +515,10 @@ void Graphics::CopyPixels(const std::vector<int>& pixels) {
 
 void Graphics::CopyTextPixels(const std::vector<int>& pixels, int x, int y,
                               const std::string& text) {
-  DeviceScreen* device = device_;
-  device_ = nullptr;
-  CopyPixels(pixels);
-  device_ = device;
-  if (device_ == nullptr) return;
+  CopyLogicalPixels(pixels);
   long long left = 0, top = 0;
   TextCorner(x, y, text, left, top);
-  DeviceCommand command = Command(DeviceCommandKind::Text);
-  command.exclusiveOr = false;
-  command.number[0] = static_cast<int>(std::clamp(left, -(1LL << 30), 1LL << 30));
-  command.number[1] = static_cast<int>(std::clamp(top, -(1LL << 30), 1LL << 30));
-  command.text = text;
-  command.font = &CurrentFont();
-  command.textScale = ScaleOf(font_, textSize_);
-  ToDevice(std::move(command));
+  TextToDevice(left, top, text);
 }
 
 int Graphics::TextWidth(const std::string& text) const {

@@ -152,6 +152,10 @@ class Graphics {
   void FillSpan(int y, int x1, int x2);
   // A command for the device screen with the current colours and write mode.
   DeviceCommand Command(DeviceCommandKind kind) const;
+  // The text whose cell has its top left corner at (left, top), in the current font, drawn
+  // on the device screen.
+  void TextToDevice(long long left, long long top, const std::string& text);
+  void CopyLogicalPixels(const std::vector<int>& pixels);
   void ToDevice(DeviceCommand command) {
     if (device_ != nullptr) device_->Draw(std::move(command));
   }
