@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace gyro {
 namespace {
@@ -21,11 +20,6 @@ struct Adder {
     }
   }
 };
-
-double PositiveDegrees(double degrees) {
-  double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360.0 : d;
-}
 
 // The offsets of a stroke's extra pixels across it, centred on the thin line.
 int FirstOffset(int strokeWidth) { return -(strokeWidth - 1) / 2; }
@@ -151,22 +145,7 @@ void DeviceEllipseArc(const DeviceGrid& grid, double cx, double cy, double a, do
                       int startAngle, int endAngle, int strokeWidth, PixelList& out) {
   PixelList outline;
   DeviceEllipse(grid, cx, cy, a, b, strokeWidth, outline);
-  const long long sweep = static_cast<long long>(endAngle) - startAngle;
-  if (sweep >= 360 || sweep <= -360 || (sweep != 0 && sweep % 360 == 0)) {
-    out.insert(out.end(), outline.begin(), outline.end());
-    return;
-  }
-  const double start = PositiveDegrees(startAngle);
-  const double extent = PositiveDegrees(static_cast<double>(sweep));
-  const bool proper = a > 0 && b > 0;
-  constexpr double kTolerance = 1e-9;
-  for (int pixel : outline) {
-    const double dx = pixel % grid.width - cx;
-    const double up = cy - pixel / grid.width;
-    const double angle = proper ? std::atan2(up * a, dx * b) : std::atan2(up, dx);
-    const double fromStart = PositiveDegrees(angle * 180.0 / std::numbers::pi - start);
-    if (fromStart <= extent + kTolerance || fromStart >= 360.0 - kTolerance) out.push_back(pixel);
-  }
+  KeepArcOfOutline(outline, grid.width, cx, cy, a, b, startAngle, endAngle, out);
 }
 
 void DeviceEllipseSpans(const DeviceGrid& grid, double cx, double cy, double a, double b,

@@ -162,10 +162,8 @@ void RasterFullEllipse(int cx, int cy, int xRadius, int yRadius, PixelList& out)
   }
 }
 
-void RasterEllipseArc(int cx, int cy, int startAngle, int endAngle, int xRadius, int yRadius,
-                      PixelList& out) {
-  PixelList outline;
-  RasterFullEllipse(cx, cy, xRadius, yRadius, outline);
+void KeepArcOfOutline(const PixelList& outline, int width, double cx, double cy, double a,
+                      double b, int startAngle, int endAngle, PixelList& out) {
   const long long sweep = static_cast<long long>(endAngle) - startAngle;
   if (sweep >= 360 || sweep <= -360 || (sweep != 0 && sweep % 360 == 0)) {
     out.insert(out.end(), outline.begin(), outline.end());
@@ -173,18 +171,24 @@ void RasterEllipseArc(int cx, int cy, int startAngle, int endAngle, int xRadius,
   }
   const double start = PositiveDegrees(startAngle);
   const double extent = PositiveDegrees(static_cast<double>(sweep));
-  const double a = xRadius, b = yRadius;
-  const bool proper = xRadius > 0 && yRadius > 0;
+  const bool proper = a > 0 && b > 0;
   constexpr double kTolerance = 1e-9;  // the axis pixels sit exactly on 0, 90, 180, 270
   for (int pixel : outline) {
-    double dx = pixel % kScreenWidth - static_cast<double>(cx);
-    double up = static_cast<double>(cy) - pixel / kScreenWidth;
-    double angle = proper ? std::atan2(up * a, dx * b) : std::atan2(up, dx);
-    double fromStart = PositiveDegrees(angle * 180.0 / std::numbers::pi - start);
+    const double dx = pixel % width - cx;
+    const double up = cy - pixel / width;
+    const double angle = proper ? std::atan2(up * a, dx * b) : std::atan2(up, dx);
+    const double fromStart = PositiveDegrees(angle * 180.0 / std::numbers::pi - start);
     if (fromStart <= extent + kTolerance || fromStart >= 360.0 - kTolerance) {
       out.push_back(pixel);
     }
   }
+}
+
+void RasterEllipseArc(int cx, int cy, int startAngle, int endAngle, int xRadius, int yRadius,
+                      PixelList& out) {
+  PixelList outline;
+  RasterFullEllipse(cx, cy, xRadius, yRadius, outline);
+  KeepArcOfOutline(outline, kScreenWidth, cx, cy, xRadius, yRadius, startAngle, endAngle, out);
 }
 
 void EllipseSpans(int cx, int cy, int xRadius, int yRadius, std::vector<Span>& out) {

@@ -44,6 +44,10 @@ void RasterCircle(int cx, int cy, int radius, PixelList& out);
 void RasterEllipseArc(int cx, int cy, int startAngle, int endAngle, int xRadius, int yRadius,
                       PixelList& out);
 void RasterFullEllipse(int cx, int cy, int xRadius, int yRadius, PixelList& out);
+// The pixels of an ellipse's whole outline (y * width + x, centre (cx, cy), radii a and b)
+// that RasterEllipseArc keeps for the angles from startAngle to endAngle, appended to out.
+void KeepArcOfOutline(const PixelList& outline, int width, double cx, double cy, double a,
+                      double b, int startAngle, int endAngle, PixelList& out);
 // The rows inside the ellipse, up to its outline.
 void EllipseSpans(int cx, int cy, int xRadius, int yRadius, std::vector<Span>& out);
 // The rows of the rectangle with corners (x1, y1) and (x2, y2) in any order.
