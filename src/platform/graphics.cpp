@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/raster.h"
@@ -24,7 +25,7 @@ struct CopyPlot {
   std::uint8_t* pixels;
   std::uint8_t colour;
   std::uint8_t changes = 0;
-  void operator()(int pixel) {
+  void operator()(std::ptrdiff_t pixel) {
     changes |= pixels[pixel] ^ colour;
     pixels[pixel] = colour;
   }
@@ -34,7 +35,7 @@ struct FlipPlot {
   std::uint8_t* pixels;
   std::uint8_t colour;
   bool any = false;
-  void operator()(int pixel) {
+  void operator()(std::ptrdiff_t pixel) {
     pixels[pixel] ^= colour;
     any = true;
   }
