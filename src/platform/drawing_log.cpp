@@ -15,10 +15,12 @@ bool Coverable(Kind kind) {
     case Kind::Bar:
     case Kind::Rectangle:
     case Kind::Line:
+    case Kind::Polyline:
     case Kind::Circle:
     case Kind::EllipseArc:
     case Kind::FillEllipse:
     case Kind::Pixels:
+    case Kind::PixelBlock:
     case Kind::Text:
       return true;
     default:
@@ -43,6 +45,17 @@ bool ReadsScreen(Kind kind) {
 
 bool SamePrecise(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
+bool SameCorners(const std::vector<ScreenPoint>& a, const std::vector<ScreenPoint>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].x != b[i].x || a[i].y != b[i].y || !SamePrecise(a[i].preciseX, b[i].preciseX) ||
+        !SamePrecise(a[i].preciseY, b[i].preciseY)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The same pixels at every scale.
 bool SameShape(const DeviceCommand& a, const DeviceCommand& b) {
   if (a.kind != b.kind) return false;
@@ -54,7 +67,7 @@ bool SameShape(const DeviceCommand& a, const DeviceCommand& b) {
   }
   return a.text == b.text && a.font == b.font && a.textScale.x == b.textScale.x &&
          a.textScale.y == b.textScale.y && a.textScale.gridFitted == b.textScale.gridFitted &&
-         a.pixels == b.pixels;
+         a.pixels == b.pixels && SameCorners(a.corners, b.corners);
 }
 
 std::size_t KeyOf(const DeviceCommand& c) {
@@ -64,6 +77,12 @@ std::size_t KeyOf(const DeviceCommand& c) {
   for (double v : c.precise) mix(std::isnan(v) ? 0 : std::hash<double>{}(v));
   mix(std::hash<std::string>{}(c.text));
   for (int v : c.pixels) mix(std::hash<int>{}(v));
+  for (const ScreenPoint& p : c.corners) {
+    mix(std::hash<int>{}(p.x));
+    mix(std::hash<int>{}(p.y));
+    mix(std::isnan(p.preciseX) ? 0 : std::hash<double>{}(p.preciseX));
+    mix(std::isnan(p.preciseY) ? 0 : std::hash<double>{}(p.preciseY));
+  }
   return key;
 }
 
@@ -145,7 +164,7 @@ namespace {
 
 std::size_t BytesOf(const DeviceCommand& c) {
   return sizeof(DeviceCommand) + 48 + c.text.capacity() + c.pixels.capacity() * sizeof(int) +
-         c.image.capacity();
+         c.corners.capacity() * sizeof(ScreenPoint) + c.image.capacity();
 }
 
 }  // namespace
@@ -160,18 +179,19 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
   const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
   for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
     for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-      std::vector<std::size_t>& bucket = buckets_[row * kBucketColumns + column];
+      std::vector<Placed>& bucket = buckets_[row * kBucketColumns + column];
       std::size_t kept = 0;
-      for (std::size_t index : bucket) {
-        const Entry& other = entries_[index];
-        if (!other.alive) continue;
-        if (index >= barrier_ && other.reach.left >= bar.left && other.reach.right <= bar.right &&
-            other.reach.top >= bar.top && other.reach.bottom <= bar.bottom &&
-            !ReadSince(index, other.reach)) {
-          Drop(index);
-          continue;
+      for (const Placed& placed : bucket) {
+        // Only what lies inside the bar is looked up: most of a bucket is not.
+        if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
+            placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
+          if (!entries_[placed.index].alive) continue;
+          if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
+            Drop(placed.index);
+            continue;
+          }
         }
-        bucket[kept++] = index;
+        bucket[kept++] = placed;
       }
       bucket.resize(kept);
     }
@@ -181,8 +201,9 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
 void DrawingLog::Restart(DeviceCommand base) {
   entries_.clear();
   for (auto& reads : reads_) reads.clear();
+  reads_count_ = 0;
   for (auto& bucket : buckets_) bucket.clear();
-  lastOfKey_.clear();
+  lastOfKey_.Clear();
   live_ = dead_ = bytes_ = 0;
   openRegions_ = 0;
   Entry entry;
@@ -214,11 +235,10 @@ void DrawingLog::Drop(std::size_t index) {
   --live_;
   ++dead_;
   bytes_ -= std::min(bytes_, BytesOf(entry.command));
-  const auto found = lastOfKey_.find(entry.key);
-  if (found != lastOfKey_.end() && found->second == index) lastOfKey_.erase(found);
   entry.command.text.clear();
   entry.command.text.shrink_to_fit();
   entry.command.pixels = {};
+  entry.command.corners = {};
   entry.command.image = {};
 }
 
@@ -251,6 +271,35 @@ void DrawingLog::Add(DeviceCommand command) {
         high = std::max(high, static_cast<long long>(std::ceil(v)));
       }
       entry.reach = {left - 1, top - 1, right + 1, bottom + 1};
+      break;
+    }
+    case Kind::PixelBlock:
+      if (n[2] > 0 && n[3] > 0) {
+        entry.reach = {std::max(n[0], 0), std::max(n[1], 0),
+                       std::min(static_cast<long long>(n[0]) + n[2] - 1, kScreenWidth - 1LL),
+                       std::min(static_cast<long long>(n[1]) + n[3] - 1, kScreenHeight - 1LL)};
+      }
+      break;
+    case Kind::Polyline: {
+      entry.reach = {kScreenWidth, kScreenHeight, -1LL, -1LL};
+      auto take = [&entry](long long x, long long y) {
+        entry.reach.left = std::min(entry.reach.left, x - 1);
+        entry.reach.right = std::max(entry.reach.right, x + 1);
+        entry.reach.top = std::min(entry.reach.top, y - 1);
+        entry.reach.bottom = std::max(entry.reach.bottom, y + 1);
+      };
+      auto held = [](double v) { return std::isfinite(v) && std::abs(v) <= 1e12; };
+      for (const ScreenPoint& p : command.corners) {
+        take(p.x, p.y);
+        if (held(p.preciseX)) {
+          take(static_cast<long long>(std::floor(p.preciseX)), p.y);
+          take(static_cast<long long>(std::ceil(p.preciseX)), p.y);
+        }
+        if (held(p.preciseY)) {
+          take(p.x, static_cast<long long>(std::floor(p.preciseY)));
+          take(p.x, static_cast<long long>(std::ceil(p.preciseY)));
+        }
+      }
       break;
     }
     case Kind::Bar:
@@ -297,15 +346,26 @@ void DrawingLog::Add(DeviceCommand command) {
 
   // Whether a command's pixels may meet the box, told more closely for lines and circles,
   // whose boxes are large and mostly empty.
-  auto meets = [](const Entry& e, const Reach& box) {
-    if (!Overlap(e.reach, box)) return false;
-    const DeviceCommand& c = e.command;
+  auto meets = [](const DeviceCommand& c, const Reach& reach, const Reach& box) {
+    if (!Overlap(reach, box)) return false;
+    auto held = [](double precise, int number) {
+      return std::isfinite(precise) && std::abs(precise) < 1e12 ? precise : number;
+    };
     if (c.kind == Kind::Line) {
-      auto end = [&c](int i) {
-        return std::isfinite(c.precise[i]) && std::abs(c.precise[i]) < 1e12 ? c.precise[i]
-                                                                             : c.number[i];
-      };
-      return SegmentMeets(end(0), end(1), end(2), end(3), box, 2.0);
+      return SegmentMeets(held(c.precise[0], c.number[0]), held(c.precise[1], c.number[1]),
+                          held(c.precise[2], c.number[2]), held(c.precise[3], c.number[3]), box,
+                          2.0);
+    }
+    if (c.kind == Kind::Polyline) {
+      for (std::size_t i = 0; i + 1 < c.corners.size(); ++i) {
+        const ScreenPoint& a = c.corners[i];
+        const ScreenPoint& b = c.corners[i + 1];
+        if (SegmentMeets(held(a.preciseX, a.x), held(a.preciseY, a.y), held(b.preciseX, b.x),
+                         held(b.preciseY, b.y), box, 2.0)) {
+          return true;
+        }
+      }
+      return false;
     }
     if (c.kind == Kind::Circle) {
       const double r = std::isfinite(c.precise[2]) ? c.precise[2] : c.number[2];
@@ -318,7 +378,6 @@ void DrawingLog::Add(DeviceCommand command) {
 
   if (command.exclusiveOr && entry.covering) {
     // Drawn again in exclusive-or, with nothing between that touches it: both go.
-    entry.command = command;
     const std::size_t from = std::max(barrier_, entries_.size() > 512 ? entries_.size() - 512 : 0);
     for (std::size_t i = entries_.size(); i-- > from;) {
       const Entry& other = entries_[i];
@@ -331,14 +390,14 @@ void DrawingLog::Add(DeviceCommand command) {
         }
         break;
       }
-      if (!other.command.exclusiveOr && meets(entry, other.reach)) break;
+      if (!other.command.exclusiveOr && meets(command, entry.reach, other.reach)) break;
     }
   }
   if (!command.exclusiveOr && entry.covering) {
-    const auto found = lastOfKey_.find(entry.key);
-    if (found != lastOfKey_.end() && SameShape(entries_[found->second].command, command) &&
-        !ReadSince(found->second, entries_[found->second].reach)) {
-      Drop(found->second);
+    const std::size_t found = lastOfKey_.Find(entry.key);
+    if (found != ShapeIndex::kNone && entries_[found].alive && entries_[found].key == entry.key &&
+        SameShape(entries_[found].command, command) && !ReadSince(found, entries_[found].reach)) {
+      Drop(found);
     }
     if (kind == Kind::Bar) DropCoveredBy(entry.reach);
   }
@@ -350,9 +409,9 @@ void DrawingLog::Add(DeviceCommand command) {
   entries_.push_back(std::move(entry));
   ++live_;
   if (entries_.back().covering) {
-    lastOfKey_[entries_.back().key] = entries_.size() - 1;
+    lastOfKey_.Set(entries_.back().key, entries_.size() - 1);
     const Reach& reach = entries_.back().reach;
-    buckets_[BucketOf(reach.left, reach.top)].push_back(entries_.size() - 1);
+    buckets_[BucketOf(reach.left, reach.top)].push_back({entries_.size() - 1, reach});
   }
   if (ReadsScreen(kind)) {
     const DeviceCommand& c = entries_.back().command;
@@ -378,6 +437,7 @@ void DrawingLog::Add(DeviceCommand command) {
       default:  // a flood fill may read anything
         barrier_ = entries_.size();
         for (auto& reads : reads_) reads.clear();
+        reads_count_ = 0;
         break;
     }
     if (kind != Kind::FloodFill && read.left <= read.right && read.top <= read.bottom) {
@@ -385,8 +445,15 @@ void DrawingLog::Add(DeviceCommand command) {
       for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
         for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
           reads_[row * kBucketColumns + column].push_back({entries_.size() - 1, read});
+          ++reads_count_;
         }
       }
+    }
+    if (reads_count_ > kMaxReads) {
+      // Too many reads to keep: from here on everything before counts as read.
+      barrier_ = entries_.size();
+      for (auto& reads : reads_) reads.clear();
+      reads_count_ = 0;
     }
   }
   if (dead_ > 1024 && dead_ > live_) Compact();
@@ -408,12 +475,13 @@ void DrawingLog::Compact() {
     for (Read& read : reads) read.index = moved[read.index];
   }
   dead_ = 0;
-  lastOfKey_.clear();
+  lastOfKey_.Clear();
   for (auto& bucket : buckets_) bucket.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].covering) continue;
-    lastOfKey_[entries_[i].key] = i;
-    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(i);
+    lastOfKey_.Set(entries_[i].key, i);
+    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(
+        {i, entries_[i].reach});
   }
 }
 

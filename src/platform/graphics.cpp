@@ -231,14 +231,12 @@ void Graphics::Polyline(const ScreenPoint* points, int count) {
                                                 static_cast<std::uint8_t>(colour_)});
       if (done.colour != 0 && done.any) screen_.MarkChanged();
     }
-    if (device_ == nullptr) continue;
-    DeviceCommand command = Command(DeviceCommandKind::Line);
-    command.number[0] = from.x, command.number[1] = from.y;
-    command.number[2] = to.x, command.number[3] = to.y;
-    command.precise[0] = from.preciseX, command.precise[1] = from.preciseY;
-    command.precise[2] = to.preciseX, command.precise[3] = to.preciseY;
-    ToDevice(std::move(command));
   }
+  if (device_ == nullptr || count < 2) return;
+  // One command for all of it: the device draws each chord as the screen did.
+  DeviceCommand command = Command(DeviceCommandKind::Polyline);
+  command.corners.assign(points, points + count);
+  ToDevice(std::move(command));
 }
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
@@ -342,6 +340,27 @@ void Graphics::PutPixel(int x, int y, int colour) {
   command.exclusiveOr = false;
   command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
   command.pixels.push_back(y * kScreenWidth + x);
+  ToDevice(std::move(command));
+}
+
+void Graphics::PutPixelBlock(int left, int top, int columns, int rows, const int* colours) {
+  if (columns <= 0 || rows <= 0) return;
+  DeviceCommand command = Command(DeviceCommandKind::PixelBlock);
+  command.exclusiveOr = false;
+  command.number[0] = left, command.number[1] = top;
+  command.number[2] = columns, command.number[3] = rows;
+  command.image.resize(static_cast<std::size_t>(columns) * rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int index = PaletteIndex(colours[row * columns + column]);
+      screen_.Set(left + column, top + row, static_cast<std::uint8_t>(index));
+      command.image[static_cast<std::size_t>(row * columns + column)] =
+          static_cast<std::uint8_t>(index);
+    }
+  }
+  if (left >= kScreenWidth || top >= kScreenHeight || left + columns <= 0 || top + rows <= 0) {
+    return;
+  }
   ToDevice(std::move(command));
 }
 
