@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace gyro {
@@ -45,15 +46,12 @@ bool ReadsScreen(Kind kind) {
 
 bool SamePrecise(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
+// Corners compared bit for bit: a difference that == would not see (0 and -0) only keeps a
+// command that could have gone.
 bool SameCorners(const std::vector<ScreenPoint>& a, const std::vector<ScreenPoint>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].x != b[i].x || a[i].y != b[i].y || !SamePrecise(a[i].preciseX, b[i].preciseX) ||
-        !SamePrecise(a[i].preciseY, b[i].preciseY)) {
-      return false;
-    }
-  }
-  return true;
+  static_assert(sizeof(ScreenPoint) == 2 * sizeof(int) + 2 * sizeof(double));
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(ScreenPoint)) == 0);
 }
 
 // The same pixels at every scale.
@@ -70,20 +68,36 @@ bool SameShape(const DeviceCommand& a, const DeviceCommand& b) {
          a.pixels == b.pixels && SameCorners(a.corners, b.corners);
 }
 
+std::uint64_t BitsOf(double v) {
+  if (std::isnan(v)) return 0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// A hint for finding the same shape again: equal shapes have equal keys, and the log
+// compares the shapes themselves before it drops one. A polyline is known by its length and
+// a few of its corners, so that the key costs the same for a long arc as for a short one.
 std::size_t KeyOf(const DeviceCommand& c) {
-  std::size_t key = static_cast<std::size_t>(c.kind);
-  auto mix = [&key](std::size_t v) { key ^= v + 0x9E3779B97F4A7C15ULL + (key << 6) + (key >> 2); };
-  for (int v : c.number) mix(std::hash<int>{}(v));
-  for (double v : c.precise) mix(std::isnan(v) ? 0 : std::hash<double>{}(v));
-  mix(std::hash<std::string>{}(c.text));
-  for (int v : c.pixels) mix(std::hash<int>{}(v));
-  for (const ScreenPoint& p : c.corners) {
-    mix(std::hash<int>{}(p.x));
-    mix(std::hash<int>{}(p.y));
-    mix(std::isnan(p.preciseX) ? 0 : std::hash<double>{}(p.preciseX));
-    mix(std::isnan(p.preciseY) ? 0 : std::hash<double>{}(p.preciseY));
+  std::uint64_t key = static_cast<std::uint64_t>(c.kind);
+  auto mix = [&key](std::uint64_t v) {
+    key = (key ^ v) * 0x9E3779B97F4A7C15ULL;
+    key ^= key >> 29;
+  };
+  for (int v : c.number) mix(static_cast<std::uint32_t>(v));
+  for (double v : c.precise) mix(BitsOf(v));
+  if (!c.text.empty()) mix(std::hash<std::string>{}(c.text));
+  for (int v : c.pixels) mix(static_cast<std::uint32_t>(v));
+  const std::size_t count = c.corners.size();
+  mix(count);
+  for (std::size_t i : {std::size_t{0}, count / 3, 2 * count / 3, count - 1}) {
+    if (i >= count) continue;
+    const ScreenPoint& p = c.corners[i];
+    mix(static_cast<std::uint32_t>(p.x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.y)) << 32);
+    mix(BitsOf(p.preciseX));
+    mix(BitsOf(p.preciseY));
   }
-  return key;
+  return static_cast<std::size_t>(key);
 }
 
 template <class A, class B>
@@ -281,25 +295,33 @@ void DrawingLog::Add(DeviceCommand command) {
       }
       break;
     case Kind::Polyline: {
-      entry.reach = {kScreenWidth, kScreenHeight, -1LL, -1LL};
-      auto take = [&entry](long long x, long long y) {
-        entry.reach.left = std::min(entry.reach.left, x - 1);
-        entry.reach.right = std::max(entry.reach.right, x + 1);
-        entry.reach.top = std::min(entry.reach.top, y - 1);
-        entry.reach.bottom = std::max(entry.reach.bottom, y + 1);
-      };
-      auto held = [](double v) { return std::isfinite(v) && std::abs(v) <= 1e12; };
+      // The corners' box, precise positions where they are held, then widened a pixel.
+      int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
+      double preciseLeft = INFINITY, preciseRight = -INFINITY;
+      double preciseTop = INFINITY, preciseBottom = -INFINITY;
       for (const ScreenPoint& p : command.corners) {
-        take(p.x, p.y);
-        if (held(p.preciseX)) {
-          take(static_cast<long long>(std::floor(p.preciseX)), p.y);
-          take(static_cast<long long>(std::ceil(p.preciseX)), p.y);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        if (std::abs(p.preciseX) <= 1e12) {
+          preciseLeft = std::min(preciseLeft, p.preciseX);
+          preciseRight = std::max(preciseRight, p.preciseX);
         }
-        if (held(p.preciseY)) {
-          take(p.x, static_cast<long long>(std::floor(p.preciseY)));
-          take(p.x, static_cast<long long>(std::ceil(p.preciseY)));
+        if (std::abs(p.preciseY) <= 1e12) {
+          preciseTop = std::min(preciseTop, p.preciseY);
+          preciseBottom = std::max(preciseBottom, p.preciseY);
         }
       }
+      entry.reach = {left, top, right, bottom};
+      if (preciseLeft <= preciseRight) {
+        entry.reach.left = std::min(entry.reach.left, static_cast<long long>(std::floor(preciseLeft)));
+        entry.reach.right = std::max(entry.reach.right, static_cast<long long>(std::ceil(preciseRight)));
+      }
+      if (preciseTop <= preciseBottom) {
+        entry.reach.top = std::min(entry.reach.top, static_cast<long long>(std::floor(preciseTop)));
+        entry.reach.bottom = std::max(entry.reach.bottom, static_cast<long long>(std::ceil(preciseBottom)));
+      }
+      entry.reach = {entry.reach.left - 1, entry.reach.top - 1, entry.reach.right + 1,
+                     entry.reach.bottom + 1};
       break;
     }
     case Kind::Bar:

@@ -407,8 +407,12 @@ ScreenRegion Graphics::TakeRegion(int left, int top, int right, int bottom) {
     region.right = region.left - 1;
     return region;
   }
+  const Framebuffer::Pixels& pixels = screen_.pixels();
+  region.pixels.reserve(static_cast<std::size_t>(region.right - region.left + 1) *
+                        (region.bottom - region.top + 1));
   for (int y = region.top; y <= region.bottom; ++y) {
-    for (int x = region.left; x <= region.right; ++x) region.pixels.push_back(screen_.Get(x, y));
+    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+    region.pixels.insert(region.pixels.end(), row + region.left, row + region.right + 1);
   }
   DeviceCommand command = Command(DeviceCommandKind::TakeRegion);
   command.number[0] = region.left, command.number[1] = region.top;
@@ -445,6 +449,24 @@ void Graphics::PutBack(const ScreenRegion& region, const std::function<bool(int,
 void Graphics::PaintChanged(const ScreenRegion& region, int colour,
                             const std::function<bool(int, int)>& where) {
   Restore(region, true, colour, where);
+}
+
+void Graphics::PaintChanged(const ScreenRegion& region, int colour, const std::vector<Span>& where) {
+  if (region.left > region.right) return;
+  DeviceCommand command = Command(DeviceCommandKind::PaintChanged);
+  command.exclusiveOr = false;
+  command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
+  command.number[4] = region.id;
+  for (const Span& span : where) {
+    if (span.y < region.top || span.y > region.bottom) continue;
+    for (int x = std::max(span.x1, region.left); x <= std::min(span.x2, region.right); ++x) {
+      command.pixels.push_back(span.y * kScreenWidth + x);
+      if (screen_.Get(x, span.y) != region.At(x, span.y)) {
+        screen_.Set(x, span.y, command.colour);
+      }
+    }
+  }
+  ToDevice(std::move(command));
 }
 
 int Graphics::GetPixel(int x, int y) const { return screen_.Get(x, y); }

@@ -120,6 +120,9 @@ class Graphics {
   void PutBack(const ScreenRegion& region, const std::function<bool(int, int)>& where);
   void PaintChanged(const ScreenRegion& region, int colour,
                     const std::function<bool(int, int)>& where);
+  // The same for the pixels of the rows' spans, which are faster to visit than a test of
+  // each pixel of the box.
+  void PaintChanged(const ScreenRegion& region, int colour, const std::vector<Span>& where);
   int GetPixel(int x, int y) const;
 
   // Sizes are 1 to 10 (others are clamped). Text is placed relative to its cell, which runs
