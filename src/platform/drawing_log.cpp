@@ -199,7 +199,7 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
         // Only what lies inside the bar is looked up: most of a bucket is not.
         if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
             placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
-          if (!entries_[placed.index].alive) continue;
+          if (!alive_[placed.index]) continue;
           if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
             Drop(placed.index);
             continue;
@@ -214,6 +214,7 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
 
 void DrawingLog::Restart(DeviceCommand base) {
   entries_.clear();
+  alive_.clear();
   for (auto& reads : reads_) reads.clear();
   reads_count_ = 0;
   for (auto& bucket : buckets_) bucket.clear();
@@ -224,6 +225,7 @@ void DrawingLog::Restart(DeviceCommand base) {
   bytes_ = BytesOf(base);
   entry.command = std::move(base);
   entries_.push_back(std::move(entry));
+  alive_.push_back(true);
   live_ = 1;
   barrier_ = entries_.size();
 }
@@ -244,8 +246,8 @@ bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
 
 void DrawingLog::Drop(std::size_t index) {
   Entry& entry = entries_[index];
-  if (!entry.alive) return;
-  entry.alive = false;
+  if (!alive_[index]) return;
+  alive_[index] = false;
   --live_;
   ++dead_;
   bytes_ -= std::min(bytes_, BytesOf(entry.command));
@@ -403,7 +405,7 @@ void DrawingLog::Add(DeviceCommand command) {
     const std::size_t from = std::max(barrier_, entries_.size() > 512 ? entries_.size() - 512 : 0);
     for (std::size_t i = entries_.size(); i-- > from;) {
       const Entry& other = entries_[i];
-      if (!other.alive) continue;
+      if (!alive_[i]) continue;
       if (other.command.exclusiveOr && other.command.colour == command.colour &&
           other.key == entry.key && SameShape(other.command, command)) {
         if (!ReadSince(i, entry.reach)) {
@@ -417,7 +419,7 @@ void DrawingLog::Add(DeviceCommand command) {
   }
   if (!command.exclusiveOr && entry.covering) {
     const std::size_t found = lastOfKey_.Find(entry.key);
-    if (found != ShapeIndex::kNone && entries_[found].alive && entries_[found].key == entry.key &&
+    if (found != ShapeIndex::kNone && alive_[found] &&
         SameShape(entries_[found].command, command) && !ReadSince(found, entries_[found].reach)) {
       Drop(found);
     }
@@ -429,6 +431,7 @@ void DrawingLog::Add(DeviceCommand command) {
   bytes_ += BytesOf(command);
   entry.command = std::move(command);
   entries_.push_back(std::move(entry));
+  alive_.push_back(true);
   ++live_;
   if (entries_.back().covering) {
     lastOfKey_.Set(entries_.back().key, entries_.size() - 1);
@@ -478,7 +481,7 @@ void DrawingLog::Add(DeviceCommand command) {
       reads_count_ = 0;
     }
   }
-  if (dead_ > 1024 && dead_ > live_) Compact();
+  if (dead_ > 4096 && dead_ > 3 * live_) Compact();
 }
 
 void DrawingLog::Compact() {
@@ -487,10 +490,11 @@ void DrawingLog::Compact() {
   std::vector<std::size_t> moved(entries_.size() + 1);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     moved[i] = kept.size();
-    if (entries_[i].alive) kept.push_back(std::move(entries_[i]));
+    if (alive_[i]) kept.push_back(std::move(entries_[i]));
   }
   moved[entries_.size()] = kept.size();
   entries_ = std::move(kept);
+  alive_.assign(entries_.size(), true);
   barrier_ = moved[std::min(barrier_, moved.size() - 1)];
   // A read command is never dropped, so it keeps its place among the kept.
   for (auto& reads : reads_) {

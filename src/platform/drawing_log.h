@@ -34,8 +34,8 @@ class DrawingLog {
 
   template <class Visit>
   void ForEach(Visit visit) const {
-    for (const Entry& entry : entries_) {
-      if (entry.alive) visit(entry.command);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (alive_[i]) visit(entries_[i].command);
     }
   }
 
@@ -48,7 +48,6 @@ class DrawingLog {
     DeviceCommand command;
     std::size_t key = 0;
     Reach reach;
-    bool alive = true;
     bool covering = false;  // may be dropped for a later command that covers it
   };
   struct Placed {
@@ -74,6 +73,9 @@ class DrawingLog {
   void DropCoveredBy(const Reach& bar);
 
   std::vector<Entry> entries_;
+  // Whether each entry is still drawn again, apart from the entries so that a search through
+  // many of them stays in the cache.
+  std::vector<std::uint8_t> alive_;
   ShapeIndex lastOfKey_;  // the last entry of a shape
   std::size_t barrier_ = 0;    // entries before this are kept (a command read everything)
   // The commands after the barrier that read part of the screen, in every bucket their box
