@@ -78,7 +78,7 @@ std::uint64_t BitsOf(double v) {
 // A hint for finding the same shape again: equal shapes have equal keys, and the log
 // compares the shapes themselves before it drops one. A polyline is known by its length and
 // a few of its corners, so that the key costs the same for a long arc as for a short one.
-std::size_t KeyOf(const DeviceCommand& c) {
+std::uint64_t KeyOf(const DeviceCommand& c) {
   std::uint64_t key = static_cast<std::uint64_t>(c.kind);
   auto mix = [&key](std::uint64_t v) {
     key = (key ^ v) * 0x9E3779B97F4A7C15ULL;
@@ -97,7 +97,7 @@ std::size_t KeyOf(const DeviceCommand& c) {
     mix(BitsOf(p.preciseX));
     mix(BitsOf(p.preciseY));
   }
-  return static_cast<std::size_t>(key);
+  return key;
 }
 
 template <class A, class B>

@@ -46,7 +46,7 @@ class DrawingLog {
   };
   struct Entry {
     DeviceCommand command;
-    std::size_t key = 0;
+    std::uint64_t key = 0;
     Reach reach;
     bool covering = false;  // may be dropped for a later command that covers it
   };

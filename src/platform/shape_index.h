@@ -4,6 +4,7 @@
 // An entry found may since have been dropped or may be another shape with the same key: the
 // log checks what it finds, so nothing is ever erased here.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace gyro {
@@ -12,7 +13,7 @@ class ShapeIndex {
  public:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  std::size_t Find(std::size_t key) const {
+  std::size_t Find(std::uint64_t key) const {
     if (slots_.empty()) return kNone;
     for (std::size_t at = Home(key);; at = (at + 1) & (slots_.size() - 1)) {
       const Slot& slot = slots_[at];
@@ -21,7 +22,7 @@ class ShapeIndex {
     }
   }
 
-  void Set(std::size_t key, std::size_t index) {
+  void Set(std::uint64_t key, std::size_t index) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     for (std::size_t at = Home(key);; at = (at + 1) & (slots_.size() - 1)) {
       Slot& slot = slots_[at];
@@ -44,13 +45,13 @@ class ShapeIndex {
 
  private:
   struct Slot {
-    std::size_t key = 0;
+    std::uint64_t key = 0;
     std::size_t index = kNone;
   };
 
-  std::size_t Home(std::size_t key) const {
+  std::size_t Home(std::uint64_t key) const {
     // The keys are hashes already; the high bits mixed in keep a poor low half from crowding.
-    return (key ^ (key >> 29) ^ (key >> 47)) & (slots_.size() - 1);
+    return static_cast<std::size_t>(key ^ (key >> 29) ^ (key >> 47)) & (slots_.size() - 1);
   }
 
   void Grow() {
