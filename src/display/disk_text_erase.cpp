@@ -49,10 +49,7 @@ void EraseInDisk(Display& display, int left, int top, int right, int bottom,
   right = std::min(right, kScreenWidth - 1);
   bottom = std::min(bottom, kScreenHeight - 1);
   // The parts of the box's rows outside the disk: left of it, right of it, or the whole row.
-  struct Part {
-    int row, from, to;
-  };
-  std::vector<Part> outside;
+  std::vector<Span> outside;
   const DiskRows& disk = RowsOfDisk(display);
   // Most boxes lie well inside the disk: all four corners nearer its centre than its outline.
   auto inside = [&disk](int x, int y) {
@@ -77,18 +74,16 @@ void EraseInDisk(Display& display, int left, int top, int right, int bottom,
   }
   // Only pixels of these parts can be given back, so only their box is taken.
   int partsLeft = right, partsRight = left;
-  for (const Part& part : outside) {
-    partsLeft = std::min(partsLeft, part.from);
-    partsRight = std::max(partsRight, part.to);
+  for (const Span& part : outside) {
+    partsLeft = std::min(partsLeft, part.x1);
+    partsRight = std::max(partsRight, part.x2);
   }
   Graphics& graphics = display.graphics();
   const ScreenRegion before =
-      graphics.TakeRegion(partsLeft, outside.front().row, partsRight, outside.back().row);
+      graphics.TakeRegion(partsLeft, outside.front().y, partsRight, outside.back().y);
   erase();
   // Outside the disk whatever the erase changed is the blue around it again.
-  graphics.PaintChanged(before, kBlue, [&disk](int x, int y) {
-    return disk.left[y] > disk.right[y] || x < disk.left[y] || x > disk.right[y];
-  });
+  graphics.PaintChanged(before, kBlue, outside);
 }
 
 void EraseTextInDisk(Display& display, int x, int y, const std::string& text) {
