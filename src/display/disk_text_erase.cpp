@@ -72,8 +72,15 @@ void EraseInDisk(Display& display, int left, int top, int right, int bottom,
     erase();
     return;
   }
+  // Only pixels of these parts can be given back, so only their box is taken.
+  int partsLeft = right, partsRight = left;
+  for (const Span& part : outside) {
+    partsLeft = std::min(partsLeft, part.x1);
+    partsRight = std::max(partsRight, part.x2);
+  }
   Graphics& graphics = display.graphics();
-  const ScreenRegion before = graphics.TakeRegion(left, top, right, bottom);
+  const ScreenRegion before =
+      graphics.TakeRegion(partsLeft, outside.front().y, partsRight, outside.back().y);
   erase();
   // Outside the disk whatever the erase changed is the blue around it again.
   graphics.PaintChanged(before, kBlue, outside);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/raster.h"
@@ -24,7 +25,7 @@ struct CopyPlot {
   std::uint8_t* pixels;
   std::uint8_t colour;
   std::uint8_t changes = 0;
-  void operator()(int pixel) {
+  void operator()(std::ptrdiff_t pixel) {
     changes |= pixels[pixel] ^ colour;
     pixels[pixel] = colour;
   }
@@ -34,7 +35,7 @@ struct FlipPlot {
   std::uint8_t* pixels;
   std::uint8_t colour;
   bool any = false;
-  void operator()(int pixel) {
+  void operator()(std::ptrdiff_t pixel) {
     pixels[pixel] ^= colour;
     any = true;
   }
@@ -429,16 +430,25 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
   command.exclusiveOr = false;
   command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
   command.number[4] = region.id;
+  Framebuffer::Pixels& screen = screen_.WritablePixels();
+  const int width = region.right - region.left + 1;
+  bool changed = false;
   for (int y = region.top; y <= region.bottom; ++y) {
+    const std::uint8_t* taken =
+        region.pixels.data() + static_cast<std::size_t>(y - region.top) * width;
     for (int x = region.left; x <= region.right; ++x) {
       if (!where(x, y)) continue;
       command.pixels.push_back(y * kScreenWidth + x);
-      const std::uint8_t was = region.At(x, y);
-      if (screen_.Get(x, y) != was) {
-        screen_.Set(x, y, paint ? static_cast<std::uint8_t>(PaletteIndex(colour)) : was);
+      const std::uint8_t was = taken[x - region.left];
+      std::uint8_t& pixel = screen[y * kScreenWidth + x];
+      if (pixel != was) {
+        const std::uint8_t now = paint ? static_cast<std::uint8_t>(PaletteIndex(colour)) : was;
+        changed |= pixel != now;
+        pixel = now;
       }
     }
   }
+  if (changed) screen_.MarkChanged();
   ToDevice(std::move(command));
 }
 
@@ -489,9 +499,8 @@ const StrokedFont& Graphics::CurrentFont() const { return fonts_.fonts[static_ca
 
 void Graphics::TextCorner(int x, int y, const std::string& text, long long& left,
                           long long& top) const {
-  const TextScale scale = ScaleOf(font_, textSize_);
-  const int width = StrokedTextWidth(CurrentFont(), scale, text);
-  const int height = StrokedTextHeight(scale);
+  const int width = TextWidth(text);
+  const int height = StrokedTextHeight(ScaleOf(font_, textSize_));
   left = x;
   top = y;
   if (horizontal_ == HorizontalJustify::Centre) left -= width / 2;
@@ -500,15 +509,32 @@ void Graphics::TextCorner(int x, int y, const std::string& text, long long& left
   if (vertical_ == VerticalJustify::Bottom) top -= height;
 }
 
-void Graphics::WriteText(int x, int y, const std::string& text) {
+template <class Pixel>
+void Graphics::EachTextPixel(long long left, long long top, const std::string& text,
+                             Pixel pixel) {
   const TextScale scale = ScaleOf(font_, textSize_);
+  if (scale.gridFitted) {
+    EachGridTextPixel(CurrentFont(), scale, left, top, text, gridFitCache_,
+                      [&pixel](long long x, long long y) {
+                        if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+                          pixel(static_cast<int>(y * kScreenWidth + x));
+                        }
+                      });
+    return;
+  }
+  StrokeText(
+      CurrentFont(), scale, left, top, text,
+      [&pixel](int x1, int y1, int x2, int y2) {
+        RasterLine(x1, y1, x2, y2, [&pixel](int p) { pixel(p); });
+      },
+      &gridFitCache_);
+}
+
+void Graphics::WriteText(int x, int y, const std::string& text) {
   long long left = 0, top = 0;
   TextCorner(x, y, text, left, top);
   CopyColour([&](CopyPlot plot) {
-    StrokeText(
-        CurrentFont(), scale, left, top, text,
-        [&plot](int x1, int y1, int x2, int y2) { plot = RasterLine(x1, y1, x2, y2, plot); },
-        &gridFitCache_);
+    EachTextPixel(left, top, text, [&plot](int pixel) { plot(pixel); });
     return plot;
   });
   TextToDevice(left, top, text);
@@ -531,10 +557,7 @@ void Graphics::TextPixels(int x, int y, const std::string& text, std::vector<int
   long long left = 0, top = 0;
   TextCorner(x, y, text, left, top);
   out.clear();
-  StrokeText(
-      CurrentFont(), ScaleOf(font_, textSize_), left, top, text,
-      [&out](int x1, int y1, int x2, int y2) { RasterLine(x1, y1, x2, y2, out); },
-      &gridFitCache_);
+  EachTextPixel(left, top, text, [&out](int pixel) { out.push_back(pixel); });
 }
 
 void Graphics::CopyLogicalPixels(const std::vector<int>& pixels) {
@@ -563,7 +586,9 @@ void Graphics::CopyTextPixels(const std::vector<int>& pixels, int x, int y,
 }
 
 int Graphics::TextWidth(const std::string& text) const {
-  return StrokedTextWidth(CurrentFont(), ScaleOf(font_, textSize_), text);
+  const TextScale scale = ScaleOf(font_, textSize_);
+  if (scale.gridFitted) return GridTextWidth(CurrentFont(), scale, text, gridFitCache_);
+  return StrokedTextWidth(CurrentFont(), scale, text);
 }
 
 int Graphics::TextHeight(const std::string& /*text*/) const {

@@ -148,6 +148,10 @@ class Graphics {
 
  private:
   const StrokedFont& CurrentFont() const;
+  // The text's pixels in the current font as pixel(y * kScreenWidth + x), with the top left
+  // corner of its cell at (left, top).
+  template <class Pixel>
+  void EachTextPixel(long long left, long long top, const std::string& text, Pixel pixel);
   // Where WriteText puts the top left corner of the text's cell.
   void TextCorner(int x, int y, const std::string& text, long long& left, long long& top) const;
   // raster(plot) hands plot(pixel), which sets the pixel to the current colour, to a
@@ -173,7 +177,8 @@ class Graphics {
   const FontSet& fonts_;
   DeviceScreen* device_;
   int nextRegion_ = 1;
-  GridFitCache gridFitCache_;  // the working screen's small text, fitted once
+  // The working screen's small text, fitted once; measuring text fills it too.
+  mutable GridFitCache gridFitCache_;
   bool driverRegistered_ = false;
   bool fontRegistered_[4] = {false, false, false, false};
   bool started_ = false;

@@ -99,9 +99,22 @@ Plot StepLine(long long major0, long long minor0, long long direction, long long
   const long long step = 2 * slope;
   const long long minorMove = direction * minorStride;
   long long pixel = from * majorStride + minor * minorStride;
+  if (!clipMinor) {
+    // The loop most lines take: counted down, the pixel handed on as it is (a plot that
+    // takes a pointer-sized index needs no widening), nothing else kept.
+    for (long long left = to - from + 1; left > 0; --left) {
+      plot(pixel);
+      pixel += majorStride;
+      rest += step;
+      if (rest >= denominator) {
+        rest -= denominator;
+        pixel += minorMove;
+      }
+    }
+    return plot;
+  }
   for (long long major = from; major <= to; ++major) {
-    if (!clipMinor ||
-        static_cast<unsigned long long>(minor) <= static_cast<unsigned long long>(minorLast)) {
+    if (static_cast<unsigned long long>(minor) <= static_cast<unsigned long long>(minorLast)) {
       plot(static_cast<int>(pixel));
     }
     pixel += majorStride;
@@ -146,14 +159,15 @@ Plot RasterCircle(int cx, int cy, int radius, Plot plot) {
   constexpr long long kLastX = kScreenWidth - 1;
   constexpr long long kLastY = kScreenHeight - 1;
   const long long r2 = static_cast<long long>(radius) * radius;
-  auto put = [&plot](long long x, long long y) {
-    if (x >= 0 && x <= kLastX && y >= 0 && y <= kLastY) {
-      plot(static_cast<int>(y * kScreenWidth + x));
-    }
+  const long long x0 = cx, y0 = cy;
+  // A circle wholly on the screen, as most are, needs no pixel tested.
+  const bool onScreen = x0 - radius >= 0 && x0 + radius <= kLastX && y0 - radius >= 0 &&
+                        y0 + radius <= kLastY;
+  auto put = [&plot, onScreen](long long x, long long y) {
+    if (onScreen || (x >= 0 && x <= kLastX && y >= 0 && y <= kLastY)) plot(y * kScreenWidth + x);
   };
   // An offset x places pixels in the columns cx +- x and in the rows cy +- x; only offsets that
   // reach the screen are visited.
-  const long long x0 = cx, y0 = cy;
   const raster_detail::OffsetRanges visible = raster_detail::ClipAndMerge(
       {{{-x0, kLastX - x0}, {x0 - kLastX, x0}, {-y0, kLastY - y0}, {y0 - kLastY, y0}}}, 4,
       raster_detail::CircleOctantEnd(radius));

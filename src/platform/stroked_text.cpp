@@ -58,6 +58,24 @@ int StrokedTextWidth(const StrokedFont& font, TextScale scale, const std::string
 
 int StrokedTextHeight(TextScale scale) { return Round(kCapHeight * scale.y); }
 
+const KeptGlyph& KeptGridGlyph(const StrokedFont& font, TextScale scale, int cellHeight,
+                               unsigned char c, GridFitCache& cache) {
+  if (const KeptGlyph* kept = cache.Find(font, c, scale.x, cellHeight)) return *kept;
+  cache.Fitted(font, GridGlyph(font.glyphs[c], c), c, scale.x, cellHeight,
+               CharacterWidth(font, scale, c));
+  return *cache.Find(font, c, scale.x, cellHeight);
+}
+
+int GridTextWidth(const StrokedFont& font, TextScale scale, const std::string& text,
+                  GridFitCache& cache) {
+  const int height = StrokedTextHeight(scale);
+  int width = 0;
+  for (unsigned char c : text) {
+    if (c < font.glyphs.size()) width += KeptGridGlyph(font, scale, height, c, cache).advance;
+  }
+  return width;
+}
+
 void StrokeText(const StrokedFont& font, TextScale scale, long long left, long long top,
                 const std::string& text, const std::function<void(int, int, int, int)>& line,
                 GridFitCache* cache) {

@@ -39,4 +39,27 @@ void StrokeText(const StrokedFont& font, TextScale scale, long long left, long l
                 const std::string& text, const std::function<void(int, int, int, int)>& line,
                 GridFitCache* cache = nullptr);
 
+// Text fitted to the grid is drawn pixel by pixel from its kept glyphs, which is most of the
+// text a drag redraws: the glyph of byte c (one that the font has) at a fitted scale, with
+// its advance, fitted on first use. cellHeight is StrokedTextHeight(scale).
+const KeptGlyph& KeptGridGlyph(const StrokedFont& font, TextScale scale, int cellHeight,
+                               unsigned char c, GridFitCache& cache);
+// StrokedTextWidth of text at a fitted scale.
+int GridTextWidth(const StrokedFont& font, TextScale scale, const std::string& text,
+                  GridFitCache& cache);
+// pixel(x, y) for each pixel that StrokeText draws of text at a fitted scale, in the same
+// order; coordinates are not held in range, which changes only pixels far off any screen.
+template <class Pixel>
+void EachGridTextPixel(const StrokedFont& font, TextScale scale, long long left, long long top,
+                       const std::string& text, GridFitCache& cache, Pixel pixel) {
+  const int height = StrokedTextHeight(scale);
+  long long pen = left;
+  for (unsigned char c : text) {
+    if (c >= font.glyphs.size()) continue;
+    const KeptGlyph& glyph = KeptGridGlyph(font, scale, height, c, cache);
+    for (GridPixel p : glyph.pixels) pixel(pen + p.x, top + p.y);
+    pen += glyph.advance;
+  }
+}
+
 }  // namespace gyro

@@ -114,10 +114,11 @@ const std::vector<GridPixel>& GridFitCache::Fitted(const StrokedFont& font, cons
     filled_.assign(256, false);
   }
   if (!filled_[c]) {
-    glyphs_[c] = FitGlyphToGrid(glyph, c, unitsToPixels, cellHeight, advance, pixelScale);
+    glyphs_[c] = {FitGlyphToGrid(glyph, c, unitsToPixels, cellHeight, advance, pixelScale),
+                  advance};
     filled_[c] = true;
   }
-  return glyphs_[c];
+  return glyphs_[c].pixels;
 }
 
 std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,

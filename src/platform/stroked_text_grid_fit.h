@@ -22,6 +22,12 @@ std::vector<GridPixel> FitGlyphToGrid(const Glyph& glyph, unsigned char c,
                                       double unitsToPixels, int cellHeight, int advance,
                                       double pixelScale = 1);
 
+// A fitted glyph with the advance it was fitted to.
+struct KeptGlyph {
+  std::vector<GridPixel> pixels;
+  int advance = 0;
+};
+
 // Fitted glyphs kept for one font at one size, since the fitting costs far more than
 // plotting its pixels and the same few characters are drawn over and over.
 class GridFitCache {
@@ -30,13 +36,23 @@ class GridFitCache {
   const std::vector<GridPixel>& Fitted(const StrokedFont& font, const Glyph& glyph,
                                        unsigned char c, double unitsToPixels, int cellHeight,
                                        int advance, double pixelScale = 1);
+  // The glyph of c as Fitted keeps it for these settings, or nullptr when it has not been
+  // fitted for them yet.
+  const KeptGlyph* Find(const StrokedFont& font, unsigned char c, double unitsToPixels,
+                        int cellHeight, double pixelScale = 1) const {
+    if (font_ != &font || unitsToPixels_ != unitsToPixels || cellHeight_ != cellHeight ||
+        pixelScale_ != pixelScale || !filled_[c]) {
+      return nullptr;
+    }
+    return &glyphs_[c];
+  }
 
  private:
   const StrokedFont* font_ = nullptr;
   double unitsToPixels_ = 0;
   int cellHeight_ = 0;
   double pixelScale_ = 1;
-  std::vector<std::vector<GridPixel>> glyphs_;
+  std::vector<KeptGlyph> glyphs_;
   std::vector<bool> filled_;
 };
 

@@ -80,6 +80,45 @@ TEST_F(OutlineIdentityTest, LinesAndCirclesMatchThePlainRasterisation) {
   }
 }
 
+// Circles and lines wholly on the screen skip the clipping: those that just touch an edge,
+// and those one pixel over it, which must still be clipped.
+TEST_F(OutlineIdentityTest, ShapesAtTheScreensEdgesMatchThePlainRasterisation) {
+  struct Circle {
+    int x, y, radius;
+  };
+  const Circle circles[] = {{100, 100, 100}, {539, 379, 100}, {320, 240, 240}, {320, 240, 239},
+                            {99, 200, 100},  {540, 200, 100}, {300, 99, 100},  {300, 380, 100},
+                            {0, 0, 0},       {639, 479, 0},   {639, 479, 1},   {320, 240, 0}};
+  struct Line {
+    int x1, y1, x2, y2;
+  };
+  const Line lines[] = {{0, 0, 639, 479},   {639, 0, 0, 479},   {0, 5, 639, 6},  {5, 0, 6, 479},
+                        {-1, 5, 639, 6},    {0, 5, 640, 6},     {5, -1, 6, 479}, {5, 0, 6, 480},
+                        {639, 479, 639, 0}, {10, 479, 630, 478}};
+  for (bool exclusiveOr : {false, true}) {
+    graphics.SetWriteMode(exclusiveOr ? WriteMode::ExclusiveOr : WriteMode::Copy);
+    int colour = 3;
+    for (const Circle& c : circles) {
+      graphics.SetColour(colour = (colour + 7) % 16);
+      graphics.Circle(c.x, c.y, c.radius);
+      PixelList pixels;
+      reference::CirclePixels(c.x, c.y, c.radius, pixels);
+      Plot(pixels, colour, exclusiveOr);
+      ASSERT_EQ(screen.pixels(), expected.pixels()) << "circle " << c.x << ", " << c.y << " r "
+                                                    << c.radius << " exclusive-or " << exclusiveOr;
+    }
+    for (const Line& l : lines) {
+      graphics.SetColour(colour = (colour + 7) % 16);
+      graphics.Line(l.x1, l.y1, l.x2, l.y2);
+      PixelList pixels;
+      reference::LinePixels(l.x1, l.y1, l.x2, l.y2, pixels);
+      Plot(pixels, colour, exclusiveOr);
+      ASSERT_EQ(screen.pixels(), expected.pixels()) << "line " << l.x1 << ", " << l.y1 << " to "
+                                                    << l.x2 << ", " << l.y2;
+    }
+  }
+}
+
 TEST_F(OutlineIdentityTest, PlottingThatChangesNothingLeavesTheVersion) {
   graphics.SetColour(0);
   graphics.SetWriteMode(WriteMode::ExclusiveOr);

@@ -1,6 +1,7 @@
 // Text output of Graphics: sizes, measures, placement and the layout the screens rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "graphics_fixture.h"
 #include "platform/stroked_text.h"
+#include "reference_raster.h"
 
 namespace gyro {
 namespace {
@@ -161,6 +163,77 @@ TEST_F(TextTest, WorkingScreenGlyphsStayInsideWhatIsErased) {
     EXPECT_GE(ink.left, 100);
     if (c < 'a' || c > 'z') {
       EXPECT_LE(ink.right, 100 + 7);
+    }
+  }
+}
+
+// Written text is drawn from kept glyphs (working screen) or strokes (other sizes); either
+// way its pixels, measures and places must be those of the plain stroking with no cache,
+// each stroke made into pixels one at a time, on the screen, across its edges and far off.
+TEST_F(TextTest, WrittenTextIsThePlainlyStrokedText) {
+  std::string high;
+  for (int c = 128; c < 256; ++c) high += static_cast<char>(c);
+  const std::vector<std::string> texts = {kPrintable, high, "a", "Ab", "x1y2", ""};
+  struct Place {
+    int x, y;
+  };
+  const std::vector<Place> places = {{100, 200},         {-3, 5},     {636, 240},
+                                     {300, -4},          {300, 476},  {-30000, -30000},
+                                     {INT_MAX - 5, INT_MIN + 5}, {INT_MIN + 5, INT_MAX - 5}};
+  struct Style {
+    Font font;
+    int size;
+    HorizontalJustify horizontal;
+    VerticalJustify vertical;
+  };
+  const std::vector<Style> styles = {
+      {Font::Small, 4, HorizontalJustify::Left, VerticalJustify::Top},
+      {Font::Small, 4, HorizontalJustify::Centre, VerticalJustify::Centre},
+      {Font::Small, 4, HorizontalJustify::Right, VerticalJustify::Bottom},
+      {Font::Small, 3, HorizontalJustify::Centre, VerticalJustify::Bottom},
+      {Font::Triplex, 2, HorizontalJustify::Right, VerticalJustify::Top},
+  };
+  Framebuffer expected;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      screen.Set(x, y, (x / 3 + y / 7) % 16);
+      expected.Set(x, y, (x / 3 + y / 7) % 16);
+    }
+  }
+  int colour = 0;
+  for (const Style& style : styles) {
+    const StrokedFont& font = EmbeddedFonts().fonts[static_cast<int>(style.font)];
+    const TextScale scale = ScaleOf(style.font, style.size);
+    graphics.SetTextStyle(style.font, TextDirection::Horizontal, style.size);
+    graphics.SetTextJustify(style.horizontal, style.vertical);
+    for (const std::string& text : texts) {
+      const int width = StrokedTextWidth(font, scale, text);
+      EXPECT_EQ(graphics.TextWidth(text), width) << text;
+      for (const Place& place : places) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(style.font) << " size " << style.size
+                                        << " at " << place.x << ", " << place.y << ": " << text);
+        long long left = place.x, top = place.y;
+        const int height = StrokedTextHeight(scale);
+        if (style.horizontal == HorizontalJustify::Centre) left -= width / 2;
+        if (style.horizontal == HorizontalJustify::Right) left -= width;
+        if (style.vertical == VerticalJustify::Centre) top -= height / 2;
+        if (style.vertical == VerticalJustify::Bottom) top -= height;
+        PixelList plain;
+        StrokeText(font, scale, left, top, text, [&plain](int x1, int y1, int x2, int y2) {
+          reference::LinePixels(x1, y1, x2, y2, plain);
+        });
+        colour = (colour + 5) % 16;
+        graphics.SetColour(colour);
+        graphics.WriteText(place.x, place.y, text);
+        for (int pixel : plain) expected.Set(pixel % kScreenWidth, pixel / kScreenWidth, colour);
+        ASSERT_EQ(screen.pixels(), expected.pixels());
+
+        std::vector<int> listed;
+        graphics.TextPixels(place.x, place.y, text, listed);
+        std::sort(listed.begin(), listed.end());
+        std::sort(plain.begin(), plain.end());
+        EXPECT_EQ(listed, plain);
+      }
     }
   }
 }
