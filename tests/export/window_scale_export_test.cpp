@@ -37,7 +37,8 @@ TEST_P(WindowScaleExportTest, ThePngIsTheDeviceScreenAtTheWindowsScale) {
   const RgbImage picture = ReadPng(out);
 
   OffScreenProgram reference;
-  LineReader lines = LinesOfText(DrawingText(shell->objectList));
+  const std::string drawing = DrawingText(shell->objectList);
+  LineReader lines = LinesOfText(drawing);
   ASSERT_EQ(ReadDrawing(lines, reference.shell->objectContext, reference.shell->objectList,
                         reference.shell->namePool)
                 .skipped,
