@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
 
-#include "app/command_line.h"
 #include "app/drawing_at_start.h"
 #include "display/conversions.h"
 #include "export/working_figure_export.h"
@@ -16,21 +14,28 @@
 #include "files/recovery_drawing.h"
 #include "operations/object_info_panel.h"
 #include "operations/operation_groups.h"
+#include "platform/device_screen.h"
 #include "shell/shell_state.h"
 #include "shell/start_up.h"
 
 namespace gyro {
 namespace {
 
+// The scale the screen is shown at: the device screen's where the backend shows it (the
+// window draws it at the window's exact scale), else the backend's own.
+double ShownScale(Platform& platform) {
+  const double shown = platform.backend.ShowsDeviceScreen() ? platform.device.Scale()
+                                                            : platform.backend.PresentedScale();
+  if (!(shown > 0)) return 1;
+  return std::clamp(shown, DeviceScreen::kMinScale, DeviceScreen::kMaxScale);
+}
+
 // The picture at the scale and in the theme the screen is shown in.
 FileWriteResult WritePicture(Shell& shell, const std::filesystem::path& out) {
   Platform& platform = shell.platform();
   const PictureFormat format = NamesSvgPicture(out.string()) ? PictureFormat::Svg
                                                              : PictureFormat::Png;
-  // Pictures are drawn at whole scales: the largest not above the window's.
-  const int whole = static_cast<int>(std::floor(platform.backend.PresentedScale()));
-  const int scale = std::clamp(whole, kSmallestScale, kLargestScale);
-  return ExportWorkingFigure(shell.objectList, format, scale,
+  return ExportWorkingFigure(shell.objectList, format, ShownScale(platform),
                              ThemePalette(platform.themes.Current()), out);
 }
 

@@ -11,8 +11,11 @@
 namespace gyro {
 
 FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
-                             int scale, const std::filesystem::path& out,
+                             double scale, const std::filesystem::path& out,
                              const Palette& palette, PngDrawing drawing) {
+  if (!(scale >= DeviceScreen::kMinScale && scale <= DeviceScreen::kMaxScale)) {
+    return {false, "a picture is drawn at a scale from 0.5 to 8"};
+  }
   const Framebuffer& screen = display.platform.framebuffer;
   const PictureFrame frame = FigureFrame(screen, kBlue);
   if (format == PictureFormat::Svg) {

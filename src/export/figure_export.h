@@ -12,12 +12,14 @@
 
 namespace gyro {
 
-// How a PNG is drawn: the screen's own pixels, each an N x N square, or the screen drawn again
-// at N times its resolution (as the window shows it at scale N).
+// How a PNG is drawn: the screen's own pixels, each a k x k block, or the screen drawn again
+// at k times its resolution (as the window shows it at scale k).
 enum class PngDrawing { ScreenPixels, AtResolution };
 
+// The scale k is any the device screen draws at (0.5 to 8, not only whole numbers); another
+// is refused with the reason.
 FileWriteResult ExportFigure(Display& display, const ObjectList& objects, PictureFormat format,
-                             int scale, const std::filesystem::path& out,
+                             double scale, const std::filesystem::path& out,
                              const Palette& palette = kPaletteRgb,
                              PngDrawing drawing = PngDrawing::ScreenPixels);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/device_raster.h"
+
 namespace gyro {
 
 PictureFrame FigureFrame(const Framebuffer& screen, int backgroundColour) {
@@ -21,6 +23,14 @@ PictureFrame FigureFrame(const Framebuffer& screen, int backgroundColour) {
   right = std::min(kScreenWidth - 1, right + kPictureMargin);
   bottom = std::min(kScreenHeight - 1, bottom + kPictureMargin);
   return {left, top, right - left + 1, bottom - top + 1};
+}
+
+PictureFrame FrameAtScale(const PictureFrame& frame, double scale) {
+  const DeviceGrid grid = DeviceGrid::AtScale(scale);
+  const long long left = grid.Edge(frame.left), top = grid.Edge(frame.top);
+  return {static_cast<int>(left), static_cast<int>(top),
+          static_cast<int>(grid.Edge(frame.left + frame.width) - left),
+          static_cast<int>(grid.Edge(frame.top + frame.height) - top)};
 }
 
 }  // namespace gyro

@@ -19,4 +19,9 @@ inline constexpr int kPictureMargin = 2;
 // margin and kept on the screen. The whole screen when everything is background.
 PictureFrame FigureFrame(const Framebuffer& screen, int backgroundColour);
 
+// The frame on the screen drawn at scale k, in device pixels: the blocks its screen pixels
+// take there (the whole screen is lround(640 k) x lround(480 k)), so that a picture at a
+// fractional scale shows the same pixels as the window at that scale.
+PictureFrame FrameAtScale(const PictureFrame& frame, double scale);
+
 }  // namespace gyro

@@ -33,7 +33,8 @@ std::string MarkId(int colour) {
 
 class SvgFigureWriter {
  public:
-  SvgFigureWriter(Display& display, const PictureFrame& frame, int scale, const Palette& palette)
+  SvgFigureWriter(Display& display, const PictureFrame& frame, double scale,
+                  const Palette& palette)
       : display_(display), frame_(frame), scale_(scale), palette_(palette) {
     const WorldWindow& window = display.window;
     pixel_ = static_cast<double>((window.xmax - window.xmin) / Real(display.graphics().MaxX()));
@@ -72,14 +73,20 @@ class SvgFigureWriter {
   }
 
   std::string Document() const {
-    const std::string width = SvgNumber(frame_.width * scale_, kPixelDigits);
-    const std::string height = SvgNumber(frame_.height * scale_, kPixelDigits);
+    // The PNG's size at this scale. At a fractional scale the PNG starts at the device pixel
+    // its first screen pixel is drawn from, up to half a pixel away from k times that pixel's
+    // place; the view is shifted by as much, so that the SVG lies over the PNG.
+    const PictureFrame area = FrameAtScale(frame_, scale_);
+    const std::string width = SvgNumber(area.width, kPixelDigits);
+    const std::string height = SvgNumber(area.height, kPixelDigits);
     // Disk coordinates to picture pixels: y turns downwards, and a screen pixel's centre
     // lies half a pixel in from its corner.
     const WorldWindow& window = display_.window;
     const double unit = scale_ / pixel_;
-    const double dx = scale_ * (-static_cast<double>(window.xmin) / pixel_ - frame_.left + 0.5);
-    const double dy = scale_ * (static_cast<double>(window.ymax) / pixel_ - frame_.top + 0.5);
+    const double dx = scale_ * (-static_cast<double>(window.xmin) / pixel_ - frame_.left + 0.5) +
+                      (scale_ * frame_.left - area.left);
+    const double dy = scale_ * (static_cast<double>(window.ymax) / pixel_ - frame_.top + 0.5) +
+                      (scale_ * frame_.top - area.top);
     const std::string size = "width=\"" + width + "\" height=\"" + height + "\"";
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
@@ -247,7 +254,7 @@ class SvgFigureWriter {
 
   Display& display_;
   PictureFrame frame_;
-  int scale_;
+  double scale_;
   const Palette& palette_;
   double pixel_ = 0;  // one screen pixel in disk units
   int labelHeight_ = 0;
@@ -258,7 +265,7 @@ class SvgFigureWriter {
 }  // namespace
 
 std::string SvgPicture(Display& display, const ObjectList& objects, const PictureFrame& frame,
-                       int scale, const Palette& palette) {
+                       double scale, const Palette& palette) {
   SvgFigureWriter writer(display, frame, scale, palette);
   writer.UnitDisk();
   // Oldest first, as they were drawn; the list runs newest first and a step back along it

@@ -11,7 +11,7 @@
 
 namespace gyro {
 
-FileWriteResult ExportWorkingFigure(const ObjectList& objects, PictureFormat format, int scale,
+FileWriteResult ExportWorkingFigure(const ObjectList& objects, PictureFormat format, double scale,
                                     const Palette& palette, const std::filesystem::path& out) {
   const std::string text = DrawingText(objects);
   LineReader lines = LinesOfText(text);
