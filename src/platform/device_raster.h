@@ -3,6 +3,8 @@
 // pixels drawn at a scale k. Like the logical rasteriser, every set is a pure function of its
 // arguments and is clipped to the screen at a cost that does not depend on how far outside
 // it a shape reaches.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -28,15 +30,157 @@ struct DeviceGrid {
   int StrokeWidth() const;
 };
 
-// Calls plot(y * width + x) once for each on-screen pixel of the line from device pixel
-// (x1, y1) to (x2, y2), strokeWidth pixels wide across its minor axis.
+namespace device_raster_detail {
+
+// Far enough off any device screen, near enough that sums of a few stay in range.
+constexpr long long kFar = 1LL << 40;
+inline long long Hold(long long v) { return std::clamp(v, -kFar, kFar); }
+// The offset of a stroke's first pixel across it, centred on the thin line.
+inline int FirstOffset(int strokeWidth) { return -(strokeWidth - 1) / 2; }
+
+template <class Sink>
+void Row(const DeviceGrid& grid, long long y, long long x1, long long x2, Sink& sink) {
+  if (y < 0 || y >= grid.height) return;
+  x1 = std::max(x1, 0LL), x2 = std::min(x2, grid.width - 1LL);
+  if (x1 <= x2) sink.Row(static_cast<int>(y), static_cast<int>(x1), static_cast<int>(x2));
+}
+
+template <class Sink>
+void Column(const DeviceGrid& grid, long long x, long long y1, long long y2, Sink& sink) {
+  if (x < 0 || x >= grid.width) return;
+  y1 = std::max(y1, 0LL), y2 = std::min(y2, grid.height - 1LL);
+  if (y1 <= y2) sink.Column(static_cast<int>(x), static_cast<int>(y1), static_cast<int>(y2));
+}
+
+// The rows of one column (or the columns of one row) of an ellipse's outline: the run nearer
+// the start and the one past the centre, one run where they meet; an empty run has
+// from > to.
+struct OutlineRuns {
+  long long from1 = 1, to1 = 0, from2 = 1, to2 = 0;
+  bool Holds(long long v) const { return (v >= from1 && v <= to1) || (v >= from2 && v <= to2); }
+};
+
+inline OutlineRuns RunsAbout(long double centre, long double half, int first, int strokeWidth) {
+  OutlineRuns runs;
+  const long double near = centre - half, far = centre + half;
+  if (near > -kFar && near < kFar) {
+    runs.from1 = std::llround(near) + first;
+    runs.to1 = runs.from1 + strokeWidth - 1;
+  }
+  if (far > -kFar && far < kFar) {
+    runs.from2 = std::llround(far) + first;
+    runs.to2 = runs.from2 + strokeWidth - 1;
+  }
+  if (runs.from1 <= runs.to1 && runs.from2 <= runs.to2 && runs.from2 <= runs.to1 + 1) {
+    runs.to1 = std::max(runs.to1, runs.to2);
+    runs.from2 = 1, runs.to2 = 0;
+  }
+  return runs;
+}
+
+}  // namespace device_raster_detail
+
+// Hands sink each on-screen pixel of the line from device pixel (x1, y1) to (x2, y2) once,
+// strokeWidth pixels wide across its minor axis: one pixel per step along the major axis, the
+// minor coordinate rounded (halves up), as runs across the line.
+template <class Sink>
 void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2, long long y2,
-                int strokeWidth, PixelList& out);
-// The outline of the ellipse with centre (cx, cy) and radii a, b (device pixels, any
-// reals), strokeWidth pixels wide, each pixel once. With sweep set, only the pixels whose
-// parameter angle lies from startAngle counter-clockwise to endAngle (degrees, y up).
+                int strokeWidth, Sink& sink) {
+  using namespace device_raster_detail;
+  x1 = Hold(x1), y1 = Hold(y1), x2 = Hold(x2), y2 = Hold(y2);
+  const long long dx = x2 - x1, dy = y2 - y1;
+  const bool flat = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const int first = FirstOffset(strokeWidth), last = first + strokeWidth - 1;
+  if (dx == 0 && dy == 0) return Column(grid, x1, y1 + first, y1 + last, sink);
+  // A flat line widens downwards and upwards, a steep one sideways: each column (row) of a
+  // flat (steep) line holds one run, so no pixel comes twice. The thin line is clipped to a
+  // screen grown by the stroke, so that a line just off the screen still shows its edge, and
+  // shifted so that the grown screen starts at 0. Its pixels are packed as x + (y << bits),
+  // unpacked with a mask and a shift.
+  const long long grow = strokeWidth;
+  const long long majorLastFlat = grid.width - 1 + 2 * grow, minorLastFlat = grid.height - 1 + 2 * grow;
+  int bits = 1;
+  while ((1LL << bits) <= majorLastFlat) ++bits;
+  const long long stride = 1LL << bits, mask = stride - 1;
+  auto across = [&](int packed) {
+    const long long gx = (packed & mask) - grow, gy = (packed >> bits) - grow;
+    if (flat) {
+      Column(grid, gx, gy + first, gy + last, sink);
+    } else {
+      Row(grid, gy, gx + first, gx + last, sink);
+    }
+  };
+  long long ax = x1 + grow, ay = y1 + grow, bx = x2 + grow, by = y2 + grow;
+  if (flat) {
+    if (ax > bx) std::swap(ax, bx), std::swap(ay, by);
+    raster_detail::StepAlong(ax, ay, bx, by, majorLastFlat, minorLastFlat, 1, stride, across);
+  } else {
+    if (ay > by) std::swap(ax, bx), std::swap(ay, by);
+    raster_detail::StepAlong(ay, ax, by, bx, minorLastFlat, majorLastFlat, stride, 1, across);
+  }
+}
+
+// Hands sink each on-screen pixel of the outline of the ellipse with centre (cx, cy) and
+// radii a, b (device pixels, any reals) once, strokeWidth pixels wide.
+template <class Sink>
 void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, double b,
-                   int strokeWidth, PixelList& out);
+                   int strokeWidth, Sink& sink) {
+  using namespace device_raster_detail;
+  if (!(a >= 0) || !(b >= 0) || !std::isfinite(cx) || !std::isfinite(cy)) return;
+  const int first = FirstOffset(strokeWidth), last = first + strokeWidth - 1;
+  const long double ca = cx, cb = cy, ra = a, rb = b;
+  if (ra < 0.5 && rb < 0.5) {
+    const long long x = std::llround(ca), y = std::llround(cb);
+    for (long long row = y + first; row <= y + last; ++row) Row(grid, row, x + first, x + last, sink);
+    return;
+  }
+  // Flat part: one pixel per column (widened across rows); steep part: one per row. Each
+  // reaches a column (row) past where the slope is 1, so that the two overlap and leave no
+  // gap that a flood fill could pass; where they overlap the steep part leaves out what the
+  // flat part drew, so that no pixel comes twice.
+  const long double hypot = std::sqrt(ra * ra + rb * rb);
+  const long double flatReach = std::min(ra * ra / hypot + 1, ra);
+  const long double steepReach = std::min(rb * rb / hypot + 1, rb);
+  const long double grow = strokeWidth;
+  const long long fromX = static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -grow));
+  const long long toX = static_cast<long long>(std::min<long double>(std::floor(ca + flatReach), grid.width - 1 + grow));
+  const long long firstColumn = std::max(fromX, 0LL), lastColumn = std::min(toX, grid.width - 1LL);
+  std::vector<OutlineRuns> columns(static_cast<std::size_t>(std::max(0LL, lastColumn - firstColumn + 1)));
+  for (long long x = firstColumn; x <= lastColumn; ++x) {
+    const long double u = ra > 0 ? (x - ca) / ra : 0;
+    const long double h = rb * std::sqrt(std::max<long double>(0, 1 - u * u));
+    const OutlineRuns runs = RunsAbout(cb, h, first, strokeWidth);
+    Column(grid, x, runs.from1, runs.to1, sink);
+    Column(grid, x, runs.from2, runs.to2, sink);
+    columns[static_cast<std::size_t>(x - firstColumn)] = runs;
+  }
+  auto drawnInColumn = [&](long long x, long long y) {
+    return x >= firstColumn && x <= lastColumn && columns[static_cast<std::size_t>(x - firstColumn)].Holds(y);
+  };
+  // The part of a row's run that the columns left.
+  auto rest = [&](long long y, long long from, long long to) {
+    from = std::max(from, 0LL), to = std::min(to, grid.width - 1LL);
+    while (from <= to) {
+      while (from <= to && drawnInColumn(from, y)) ++from;
+      long long end = from;
+      while (end <= to && !drawnInColumn(end, y)) ++end;
+      if (from < end) sink.Row(static_cast<int>(y), static_cast<int>(from), static_cast<int>(end - 1));
+      from = end;
+    }
+  };
+  const long long fromY = static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -grow));
+  const long long toY = static_cast<long long>(std::min<long double>(std::floor(cb + steepReach), grid.height - 1 + grow));
+  for (long long y = std::max(fromY, 0LL); y <= std::min(toY, grid.height - 1LL); ++y) {
+    const long double v = rb > 0 ? (y - cb) / rb : 0;
+    const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));
+    const OutlineRuns runs = RunsAbout(ca, w, first, strokeWidth);
+    rest(y, runs.from1, runs.to1);
+    rest(y, runs.from2, runs.to2);
+  }
+}
+
+// The outline pixels whose parameter angle lies from startAngle counter-clockwise to
+// endAngle (degrees, y up), each once.
 void DeviceEllipseArc(const DeviceGrid& grid, double cx, double cy, double a, double b,
                       int startAngle, int endAngle, int strokeWidth, PixelList& out);
 // The rows inside the ellipse.
