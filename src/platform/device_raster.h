@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/device_runs.h"
 #include "platform/raster.h"
 
 namespace gyro {
@@ -52,6 +53,14 @@ void Column(const DeviceGrid& grid, long long x, long long y1, long long y2, Sin
   if (y1 <= y2) sink.Column(static_cast<int>(x), static_cast<int>(y1), static_cast<int>(y2));
 }
 
+// std::llround for a long double within range of a long long, without the library call: the
+// truncation is exact, and so is the difference from it.
+inline long long Round(long double v) {
+  const long long whole = static_cast<long long>(v);
+  const long double rest = v - static_cast<long double>(whole);
+  return rest >= 0.5L ? whole + 1 : rest <= -0.5L ? whole - 1 : whole;
+}
+
 // The rows of one column (or the columns of one row) of an ellipse's outline: the run nearer
 // the start and the one past the centre, one run where they meet; an empty run has
 // from > to.
@@ -64,11 +73,11 @@ inline OutlineRuns RunsAbout(long double centre, long double half, int first, in
   OutlineRuns runs;
   const long double near = centre - half, far = centre + half;
   if (near > -kFar && near < kFar) {
-    runs.from1 = std::llround(near) + first;
+    runs.from1 = Round(near) + first;
     runs.to1 = runs.from1 + strokeWidth - 1;
   }
   if (far > -kFar && far < kFar) {
-    runs.from2 = std::llround(far) + first;
+    runs.from2 = Round(far) + first;
     runs.to2 = runs.from2 + strokeWidth - 1;
   }
   if (runs.from1 <= runs.to1 && runs.from2 <= runs.to2 && runs.from2 <= runs.to1 + 1) {
@@ -93,29 +102,50 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
   const int first = FirstOffset(strokeWidth), last = first + strokeWidth - 1;
   if (dx == 0 && dy == 0) return Column(grid, x1, y1 + first, y1 + last, sink);
   // A flat line widens downwards and upwards, a steep one sideways: each column (row) of a
-  // flat (steep) line holds one run, so no pixel comes twice. The thin line is clipped to a
-  // screen grown by the stroke, so that a line just off the screen still shows its edge, and
-  // shifted so that the grown screen starts at 0. Its pixels are packed as x + (y << bits),
-  // unpacked with a mask and a shift.
+  // flat (steep) line holds one run, so no pixel comes twice.
+  long long ax = x1, ay = y1, bx = x2, by = y2;
+  if (flat ? ax > bx : ay > by) std::swap(ax, bx), std::swap(ay, by);
+  const long long width = grid.width, height = grid.height;
+  const DeviceRect box = flat ? DeviceRect{static_cast<int>(ax), static_cast<int>(std::min(ay, by) + first),
+                                           static_cast<int>(bx), static_cast<int>(std::max(ay, by) + last)}
+                              : DeviceRect{static_cast<int>(std::min(ax, bx) + first), static_cast<int>(ay),
+                                           static_cast<int>(std::max(ax, bx) + last), static_cast<int>(by)};
+  if (std::min(ax, bx) + (flat ? 0 : first) >= 0 && std::max(ax, bx) + (flat ? 0 : last) < width &&
+      std::min(ay, by) + (flat ? first : 0) >= 0 && std::max(ay, by) + (flat ? last : 0) < height) {
+    // Wholly on the screen: the thin line's pixels are the screen's own indices, and the box
+    // is the line's.
+    bool changed = false;
+    const std::ptrdiff_t stride = flat ? width : 1;
+    const long long start = first * stride;
+    auto across = [&](int pixel) { changed |= sink.Paint(static_cast<std::size_t>(pixel + start), strokeWidth, stride); };
+    if (flat) {
+      raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across);
+    } else {
+      raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across);
+    }
+    if (changed) sink.Include(box);
+    return;
+  }
+  // The thin line is clipped to a screen grown by the stroke, so that a line just off the
+  // screen still shows its edge, and shifted so that the grown screen starts at 0. Its
+  // pixels are packed as x + (y << bits), unpacked with a mask and a shift.
   const long long grow = strokeWidth;
-  const long long majorLastFlat = grid.width - 1 + 2 * grow, minorLastFlat = grid.height - 1 + 2 * grow;
+  const long long majorLastFlat = width - 1 + 2 * grow, minorLastFlat = height - 1 + 2 * grow;
   int bits = 1;
   while ((1LL << bits) <= majorLastFlat) ++bits;
   const long long stride = 1LL << bits, mask = stride - 1;
-  auto across = [&](int packed) {
-    const long long gx = (packed & mask) - grow, gy = (packed >> bits) - grow;
-    if (flat) {
-      Column(grid, gx, gy + first, gy + last, sink);
-    } else {
-      Row(grid, gy, gx + first, gx + last, sink);
-    }
-  };
-  long long ax = x1 + grow, ay = y1 + grow, bx = x2 + grow, by = y2 + grow;
+  ax += grow, ay += grow, bx += grow, by += grow;
   if (flat) {
-    if (ax > bx) std::swap(ax, bx), std::swap(ay, by);
+    auto across = [&](int packed) {
+      const long long gx = (packed & mask) - grow, gy = (packed >> bits) - grow;
+      Column(grid, gx, gy + first, gy + last, sink);
+    };
     raster_detail::StepAlong(ax, ay, bx, by, majorLastFlat, minorLastFlat, 1, stride, across);
   } else {
-    if (ay > by) std::swap(ax, bx), std::swap(ay, by);
+    auto across = [&](int packed) {
+      const long long gx = (packed & mask) - grow, gy = (packed >> bits) - grow;
+      Row(grid, gy, gx + first, gx + last, sink);
+    };
     raster_detail::StepAlong(ay, ax, by, bx, minorLastFlat, majorLastFlat, stride, 1, across);
   }
 }

@@ -24,40 +24,39 @@ class DeviceRunPainter {
       : pixels_(pixels), width_(width), colour_(colour), exclusiveOr_(exclusiveOr) {}
 
   void Row(int y, int x1, int x2) {
-    std::uint8_t* p = pixels_ + static_cast<std::size_t>(y) * width_;
-    if (Flip(p, x1, x2, 1)) Grow(x1, y, x2, y);
+    if (Paint(static_cast<std::size_t>(y) * width_ + x1, x2 - x1 + 1, 1)) Include({x1, y, x2, y});
   }
   void Column(int x, int y1, int y2) {
-    std::uint8_t* p = pixels_ + static_cast<std::size_t>(y1) * width_ + x;
-    if (Flip(p, 0, y2 - y1, width_)) Grow(x, y1, x, y2);
+    if (Paint(static_cast<std::size_t>(y1) * width_ + x, y2 - y1 + 1, width_)) Include({x, y1, x, y2});
   }
-  // Holds every changed pixel; a run counts whole when any of its pixels changed.
-  const DeviceRect& Changed() const { return changed_; }
-
- private:
-  bool Flip(std::uint8_t* p, int from, int to, std::ptrdiff_t stride) const {
+  // count pixels from index on, stride apart, all on the screen; whether any changed.
+  bool Paint(std::size_t index, int count, std::ptrdiff_t stride) {
+    std::uint8_t* p = pixels_ + index;
     if (exclusiveOr_) {
-      for (int i = from; i <= to; ++i) p[i * stride] ^= colour_;
+      for (int i = 0; i < count; ++i) p[i * stride] ^= colour_;
       return colour_ != 0;  // every pixel changes, or none
     }
     bool changed = false;
-    for (int i = from; i <= to; ++i) {
+    for (int i = 0; i < count; ++i) {
       changed |= p[i * stride] != colour_;
       p[i * stride] = colour_;
     }
     return changed;
   }
-  void Grow(int left, int top, int right, int bottom) {
+  void Include(const DeviceRect& box) {
     if (changed_.Empty()) {
-      changed_ = {left, top, right, bottom};
+      changed_ = box;
       return;
     }
-    changed_.left = std::min(changed_.left, left);
-    changed_.top = std::min(changed_.top, top);
-    changed_.right = std::max(changed_.right, right);
-    changed_.bottom = std::max(changed_.bottom, bottom);
+    changed_.left = std::min(changed_.left, box.left);
+    changed_.top = std::min(changed_.top, box.top);
+    changed_.right = std::max(changed_.right, box.right);
+    changed_.bottom = std::max(changed_.bottom, box.bottom);
   }
+  // Holds every changed pixel; a run counts whole when any of its pixels changed.
+  const DeviceRect& Changed() const { return changed_; }
 
+ private:
   std::uint8_t* pixels_;
   int width_;
   std::uint8_t colour_;
@@ -68,12 +67,15 @@ class DeviceRunPainter {
 struct DevicePixelCollector {
   PixelList& out;
   int width;
-  void Row(int y, int x1, int x2) {
-    for (int x = x1; x <= x2; ++x) out.push_back(y * width + x);
-  }
+  void Row(int y, int x1, int x2) { Paint(static_cast<std::size_t>(y) * width + x1, x2 - x1 + 1, 1); }
   void Column(int x, int y1, int y2) {
-    for (int y = y1; y <= y2; ++y) out.push_back(y * width + x);
+    Paint(static_cast<std::size_t>(y1) * width + x, y2 - y1 + 1, width);
   }
+  bool Paint(std::size_t index, int count, std::ptrdiff_t stride) {
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<int>(index + i * stride));
+    return count > 0;
+  }
+  void Include(const DeviceRect&) {}
 };
 
 }  // namespace gyro
