@@ -114,15 +114,22 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
       std::min(ay, by) + (flat ? first : 0) >= 0 && std::max(ay, by) + (flat ? last : 0) < height) {
     // Wholly on the screen: the thin line's pixels are the screen's own indices, and the box
     // is the line's.
-    bool changed = false;
+    // The sink goes in as a copy, so that its state stays in registers past the pixel writes.
+    struct Across {
+      Sink sink;
+      std::ptrdiff_t stride;
+      long long start;
+      int count;
+      bool changed = false;
+      void operator()(int pixel) {
+        changed |= sink.Paint(static_cast<std::size_t>(pixel + start), count, stride);
+      }
+    };
     const std::ptrdiff_t stride = flat ? width : 1;
-    const long long start = first * stride;
-    auto across = [&](int pixel) { changed |= sink.Paint(static_cast<std::size_t>(pixel + start), strokeWidth, stride); };
-    if (flat) {
-      raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across);
-    } else {
-      raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across);
-    }
+    const Across across{sink, stride, first * stride, strokeWidth};
+    const bool changed =
+        flat ? raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across).changed
+             : raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across).changed;
     if (changed) sink.Include(box);
     return;
   }

@@ -31,15 +31,17 @@ class DeviceRunPainter {
   }
   // count pixels from index on, stride apart, all on the screen; whether any changed.
   bool Paint(std::size_t index, int count, std::ptrdiff_t stride) {
-    std::uint8_t* p = pixels_ + index;
+    // In locals: a byte written could be any member, as far as the compiler knows.
+    std::uint8_t* const p = pixels_ + index;
+    const std::uint8_t colour = colour_;
     if (exclusiveOr_) {
-      for (int i = 0; i < count; ++i) p[i * stride] ^= colour_;
-      return colour_ != 0;  // every pixel changes, or none
+      for (int i = 0; i < count; ++i) p[i * stride] ^= colour;
+      return colour != 0;  // every pixel changes, or none
     }
     bool changed = false;
     for (int i = 0; i < count; ++i) {
-      changed |= p[i * stride] != colour_;
-      p[i * stride] = colour_;
+      changed |= p[i * stride] != colour;
+      p[i * stride] = colour;
     }
     return changed;
   }
