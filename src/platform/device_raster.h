@@ -1,8 +1,8 @@
 #pragma once
-// The pixel sets of the primitives on a device screen of any size: the logical screen's
-// pixels drawn at a scale k. Like the logical rasteriser, every set is a pure function of its
-// arguments and is clipped to the screen at a cost that does not depend on how far outside
-// it a shape reaches.
+// The primitives on a device screen of any size: the logical screen's pixels drawn at a
+// scale k, handed to a sink (device_runs.h) as runs along rows and columns. Like the logical
+// rasteriser, every pixel set is a pure function of its arguments and is clipped to the
+// screen at a cost that does not depend on how far outside it a shape reaches.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -106,10 +106,11 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
   long long ax = x1, ay = y1, bx = x2, by = y2;
   if (flat ? ax > bx : ay > by) std::swap(ax, bx), std::swap(ay, by);
   const long long width = grid.width, height = grid.height;
-  const DeviceRect box = flat ? DeviceRect{static_cast<int>(ax), static_cast<int>(std::min(ay, by) + first),
-                                           static_cast<int>(bx), static_cast<int>(std::max(ay, by) + last)}
-                              : DeviceRect{static_cast<int>(std::min(ax, bx) + first), static_cast<int>(ay),
-                                           static_cast<int>(std::max(ax, bx) + last), static_cast<int>(by)};
+  const DeviceRect box =
+      flat ? DeviceRect{static_cast<int>(ax), static_cast<int>(std::min(ay, by) + first),
+                        static_cast<int>(bx), static_cast<int>(std::max(ay, by) + last)}
+           : DeviceRect{static_cast<int>(std::min(ax, bx) + first), static_cast<int>(ay),
+                        static_cast<int>(std::max(ax, bx) + last), static_cast<int>(by)};
   if (std::min(ax, bx) + (flat ? 0 : first) >= 0 && std::max(ax, bx) + (flat ? 0 : last) < width &&
       std::min(ay, by) + (flat ? first : 0) >= 0 && std::max(ay, by) + (flat ? last : 0) < height) {
     // Wholly on the screen: the thin line's pixels are the screen's own indices, and the box
@@ -128,8 +129,10 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
     const std::ptrdiff_t stride = flat ? width : 1;
     const Across across{sink, stride, first * stride, strokeWidth};
     const bool changed =
-        flat ? raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across).changed
-             : raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across).changed;
+        flat ? raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across)
+                   .changed
+             : raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)
+                   .changed;
     if (changed) sink.Include(box);
     return;
   }
@@ -168,7 +171,8 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
   const long double ca = cx, cb = cy, ra = a, rb = b;
   if (ra < 0.5 && rb < 0.5) {
     const long long x = std::llround(ca), y = std::llround(cb);
-    for (long long row = y + first; row <= y + last; ++row) Row(grid, row, x + first, x + last, sink);
+    for (long long row = y + first; row <= y + last; ++row)
+      Row(grid, row, x + first, x + last, sink);
     return;
   }
   // Flat part: one pixel per column (widened across rows); steep part: one per row. Each
@@ -179,10 +183,13 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
   const long double flatReach = std::min(ra * ra / hypot + 1, ra);
   const long double steepReach = std::min(rb * rb / hypot + 1, rb);
   const long double grow = strokeWidth;
-  const long long fromX = static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -grow));
-  const long long toX = static_cast<long long>(std::min<long double>(std::floor(ca + flatReach), grid.width - 1 + grow));
+  const long long fromX =
+      static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -grow));
+  const long long toX = static_cast<long long>(
+      std::min<long double>(std::floor(ca + flatReach), grid.width - 1 + grow));
   const long long firstColumn = std::max(fromX, 0LL), lastColumn = std::min(toX, grid.width - 1LL);
-  std::vector<OutlineRuns> columns(static_cast<std::size_t>(std::max(0LL, lastColumn - firstColumn + 1)));
+  std::vector<OutlineRuns> columns(
+      static_cast<std::size_t>(std::max(0LL, lastColumn - firstColumn + 1)));
   for (long long x = firstColumn; x <= lastColumn; ++x) {
     const long double u = ra > 0 ? (x - ca) / ra : 0;
     const long double h = rb * std::sqrt(std::max<long double>(0, 1 - u * u));
@@ -192,7 +199,8 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
     columns[static_cast<std::size_t>(x - firstColumn)] = runs;
   }
   auto drawnInColumn = [&](long long x, long long y) {
-    return x >= firstColumn && x <= lastColumn && columns[static_cast<std::size_t>(x - firstColumn)].Holds(y);
+    return x >= firstColumn && x <= lastColumn &&
+           columns[static_cast<std::size_t>(x - firstColumn)].Holds(y);
   };
   // The part of a row's run that the columns left.
   auto rest = [&](long long y, long long from, long long to) {
@@ -201,12 +209,15 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
       while (from <= to && drawnInColumn(from, y)) ++from;
       long long end = from;
       while (end <= to && !drawnInColumn(end, y)) ++end;
-      if (from < end) sink.Row(static_cast<int>(y), static_cast<int>(from), static_cast<int>(end - 1));
+      if (from < end)
+        sink.Row(static_cast<int>(y), static_cast<int>(from), static_cast<int>(end - 1));
       from = end;
     }
   };
-  const long long fromY = static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -grow));
-  const long long toY = static_cast<long long>(std::min<long double>(std::floor(cb + steepReach), grid.height - 1 + grow));
+  const long long fromY =
+      static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -grow));
+  const long long toY = static_cast<long long>(
+      std::min<long double>(std::floor(cb + steepReach), grid.height - 1 + grow));
   for (long long y = std::max(fromY, 0LL); y <= std::min(toY, grid.height - 1LL); ++y) {
     const long double v = rb > 0 ? (y - cb) / rb : 0;
     const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));

@@ -27,7 +27,8 @@ class DeviceRunPainter {
     if (Paint(static_cast<std::size_t>(y) * width_ + x1, x2 - x1 + 1, 1)) Include({x1, y, x2, y});
   }
   void Column(int x, int y1, int y2) {
-    if (Paint(static_cast<std::size_t>(y1) * width_ + x, y2 - y1 + 1, width_)) Include({x, y1, x, y2});
+    if (Paint(static_cast<std::size_t>(y1) * width_ + x, y2 - y1 + 1, width_))
+      Include({x, y1, x, y2});
   }
   // count pixels from index on, stride apart, all on the screen; whether any changed.
   bool Paint(std::size_t index, int count, std::ptrdiff_t stride) {
@@ -69,7 +70,9 @@ class DeviceRunPainter {
 struct DevicePixelCollector {
   PixelList& out;
   int width;
-  void Row(int y, int x1, int x2) { Paint(static_cast<std::size_t>(y) * width + x1, x2 - x1 + 1, 1); }
+  void Row(int y, int x1, int x2) {
+    Paint(static_cast<std::size_t>(y) * width + x1, x2 - x1 + 1, 1);
+  }
   void Column(int x, int y1, int y2) {
     Paint(static_cast<std::size_t>(y1) * width + x, y2 - y1 + 1, width);
   }

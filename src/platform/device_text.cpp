@@ -8,9 +8,9 @@
 namespace gyro {
 
 const std::vector<DeviceGlyphRuns::Run>& DeviceGlyphRuns::Runs(const StrokedFont& font,
-                                                                TextScale scale, unsigned char c,
-                                                                double deviceScale,
-                                                                int strokeWidth) {
+                                                               TextScale scale, unsigned char c,
+                                                               double deviceScale,
+                                                               int strokeWidth) {
   const double unitsToPixels = scale.x * deviceScale;
   const int height = static_cast<int>(std::lround(StrokedTextHeight(scale) * deviceScale));
   if (&font != font_ || unitsToPixels != unitsToPixels_ || height != height_ ||
@@ -24,9 +24,8 @@ const std::vector<DeviceGlyphRuns::Run>& DeviceGlyphRuns::Runs(const StrokedFont
   entry.made = true;
   // The advance is the same for the character wherever it stands, so that its shape is.
   const int advance = static_cast<int>(std::floor(CharacterWidth(font, scale, c) * deviceScale));
-  const std::vector<GridPixel>& pixels =
-      fitted_.Fitted(font, GridGlyph(font.glyphs[c], c), c, unitsToPixels, height, advance,
-                     deviceScale);
+  const std::vector<GridPixel>& pixels = fitted_.Fitted(
+      font, GridGlyph(font.glyphs[c], c), c, unitsToPixels, height, advance, deviceScale);
   if (pixels.empty()) return entry.runs;
   // Each pixel a strokeWidth square, marked on a map of the glyph's box and read off by rows.
   int left = pixels[0].x, top = pixels[0].y, right = left, bottom = top;
@@ -57,9 +56,9 @@ const std::vector<DeviceGlyphRuns::Run>& DeviceGlyphRuns::Runs(const StrokedFont
   return entry.runs;
 }
 
-void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
-                long long left, long long top, const std::string& text,
-                DeviceGlyphRuns& glyphs, DeviceRunPainter& paint) {
+void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale, long long left,
+                long long top, const std::string& text, DeviceGlyphRuns& glyphs,
+                DeviceRunPainter& paint) {
   const int strokeWidth = grid.StrokeWidth();
   const long long hold = 1LL << 30;  // as far as logical text may start
   top = std::clamp(top, -hold, hold);

@@ -40,8 +40,8 @@ class DeviceGlyphRuns {
 
 // Paints the text whose logical cell has its top left corner at (left, top); a pixel may be
 // painted more than once.
-void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
-                long long left, long long top, const std::string& text,
-                DeviceGlyphRuns& glyphs, DeviceRunPainter& paint);
+void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale, long long left,
+                long long top, const std::string& text, DeviceGlyphRuns& glyphs,
+                DeviceRunPainter& paint);
 
 }  // namespace gyro

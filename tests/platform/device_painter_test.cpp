@@ -66,7 +66,8 @@ class PlainPainter {
       case DeviceCommandKind::Circle: {
         if (n[2] < 0) break;
         auto value = [&](int i, double logical) {
-          return std::isfinite(c.precise[i]) && std::abs(c.precise[i]) < 1e12 ? c.precise[i] : logical;
+          return std::isfinite(c.precise[i]) && std::abs(c.precise[i]) < 1e12 ? c.precise[i]
+                                                                              : logical;
         };
         const double r = value(2, n[2]) * k_;
         Ellipse(Position(value(0, n[0])), Position(value(1, n[1])), r, r, touched);
@@ -86,12 +87,15 @@ class PlainPainter {
         if (n[2] < 0 || n[3] < 0) break;
         const double cx = Position(n[0]), cy = Position(n[1]), a = n[2] * k_, b = n[3] * k_;
         const long long top = std::max<long long>(std::llround(std::max(cy - b, -1.0 * kFar)), 0);
-        const long long bottom = std::min<long long>(std::llround(std::min(cy + b, 1.0 * kFar)), height_ - 1);
+        const long long bottom =
+            std::min<long long>(std::llround(std::min(cy + b, 1.0 * kFar)), height_ - 1);
         for (long long y = top; y <= bottom; ++y) {
           const double v = b > 0 ? (y - cy) / b : 0;
           const double half = a * std::sqrt(std::max(0.0, 1.0 - v * v));
-          const long long x1 = std::max<long long>(std::llround(std::max(cx - half, -1.0 * kFar)), 0);
-          const long long x2 = std::min<long long>(std::llround(std::min(cx + half, 1.0 * kFar)), width_ - 1);
+          const long long x1 =
+              std::max<long long>(std::llround(std::max(cx - half, -1.0 * kFar)), 0);
+          const long long x2 =
+              std::min<long long>(std::llround(std::min(cx + half, 1.0 * kFar)), width_ - 1);
           for (long long x = x1; x <= x2; ++x) Fill(c, static_cast<int>(x), static_cast<int>(y));
         }
         Ellipse(cx, cy, a, b, touched);
@@ -103,7 +107,8 @@ class PlainPainter {
         const long long top = std::max(Edge(std::min(n[1], n[3])), 0LL);
         const long long bottom = std::min(Edge(std::max(n[1], n[3]) + 1LL) - 1, height_ - 1LL);
         for (long long y = top; y <= bottom; ++y) {
-          for (long long x = left; x <= right; ++x) Fill(c, static_cast<int>(x), static_cast<int>(y));
+          for (long long x = left; x <= right; ++x)
+            Fill(c, static_cast<int>(x), static_cast<int>(y));
         }
         break;
       }
@@ -130,7 +135,8 @@ class PlainPainter {
     return static_cast<long long>(std::clamp(device, -1.0 * kFar, 1.0 * kFar));
   }
   long long Edge(long long x) const {
-    return std::clamp(static_cast<long long>(std::floor(std::clamp(x, -kFar, kFar) * k_ + 0.5)), -kFar, kFar);
+    return std::clamp(static_cast<long long>(std::floor(std::clamp(x, -kFar, kFar) * k_ + 0.5)),
+                      -kFar, kFar);
   }
   // Each pixel once a command.
   void Add(long long x, long long y, Places& out) {
@@ -144,7 +150,8 @@ class PlainPainter {
     bool ink = true;
     if (c.hatch) {
       const double u = (x + 0.5) / k_, v = (y + 0.5) / k_;
-      const double along = std::fmod(u + v - 1.0, 8.0), across = std::fmod(u - v + 8.0 * kScreenHeight, 8.0);
+      const double along = std::fmod(u + v - 1.0, 8.0),
+                   across = std::fmod(u - v + 8.0 * kScreenHeight, 8.0);
       ink = (along < 0 ? along + 8 : along) < 2 || across < 2;
     }
     pixels_[static_cast<std::size_t>(y) * width_ + x] = ink ? c.fillColour : c.background;
@@ -160,8 +167,10 @@ class PlainPainter {
     const int first = -(stroke_ - 1) / 2;
     auto widened = [&](long long major, long long minor) {
       for (int i = first; i < first + stroke_; ++i) {
-        if (flat) Add(major, minor + i, out);
-        else Add(minor + i, major, out);
+        if (flat)
+          Add(major, minor + i, out);
+        else
+          Add(minor + i, major, out);
       }
     };
     if (x1 == x2 && y1 == y2) return widened(x1, y1);
@@ -183,15 +192,18 @@ class PlainPainter {
     const long double ca = cx, cb = cy, ra = a, rb = b;
     if (ra < 0.5 && rb < 0.5) {
       for (int dy = first; dy < first + stroke_; ++dy) {
-        for (int dx = first; dx < first + stroke_; ++dx) Add(std::llround(ca) + dx, std::llround(cb) + dy, out);
+        for (int dx = first; dx < first + stroke_; ++dx)
+          Add(std::llround(ca) + dx, std::llround(cb) + dy, out);
       }
       return;
     }
     const long double hypot = std::sqrt(ra * ra + rb * rb);
     const long double flatReach = std::min(ra * ra / hypot + 1, ra);
     const long double steepReach = std::min(rb * rb / hypot + 1, rb);
-    const long long fromX = static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -stroke_));
-    const long long toX = static_cast<long long>(std::min<long double>(std::floor(ca + flatReach), width_ - 1 + stroke_));
+    const long long fromX =
+        static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -stroke_));
+    const long long toX = static_cast<long long>(
+        std::min<long double>(std::floor(ca + flatReach), width_ - 1 + stroke_));
     for (long long x = fromX; x <= toX; ++x) {
       const long double u = ra > 0 ? (x - ca) / ra : 0;
       const long double h = rb * std::sqrt(std::max<long double>(0, 1 - u * u));
@@ -200,8 +212,10 @@ class PlainPainter {
         for (int i = first; i < first + stroke_; ++i) Add(x, std::llround(y) + i, out);
       }
     }
-    const long long fromY = static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -stroke_));
-    const long long toY = static_cast<long long>(std::min<long double>(std::floor(cb + steepReach), height_ - 1 + stroke_));
+    const long long fromY =
+        static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -stroke_));
+    const long long toY = static_cast<long long>(
+        std::min<long double>(std::floor(cb + steepReach), height_ - 1 + stroke_));
     for (long long y = fromY; y <= toY; ++y) {
       const long double v = rb > 0 ? (y - cb) / rb : 0;
       const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));
@@ -237,10 +251,12 @@ class PlainPainter {
       if (scale.gridFitted) {
         const int height = static_cast<int>(std::lround(StrokedTextHeight(scale) * k_));
         const int advance = static_cast<int>(std::floor(CharacterWidth(font, scale, ch) * k_));
-        const auto fitted = FitGlyphToGrid(GridGlyph(font.glyphs[ch], ch), ch, scale.x * k_, height, advance, k_);
+        const auto fitted =
+            FitGlyphToGrid(GridGlyph(font.glyphs[ch], ch), ch, scale.x * k_, height, advance, k_);
         for (GridPixel p : fitted) {
           for (int dy = 0; dy < stroke_; ++dy) {
-            for (int dx = 0; dx < stroke_; ++dx) Add(Edge(pen) + p.x + dx, Edge(top) + p.y + dy, out);
+            for (int dx = 0; dx < stroke_; ++dx)
+              Add(Edge(pen) + p.x + dx, Edge(top) + p.y + dy, out);
           }
         }
       } else {
@@ -254,7 +270,8 @@ class PlainPainter {
         };
         for (const GlyphStroke& stroke : glyph.strokes) {
           const auto& p = stroke.points;
-          if (p.size() == 1) Line(x(p[0].first), y(p[0].second), x(p[0].first), y(p[0].second), out);
+          if (p.size() == 1)
+            Line(x(p[0].first), y(p[0].second), x(p[0].first), y(p[0].second), out);
           for (std::size_t i = 1; i < p.size(); ++i) {
             Line(x(p[i - 1].first), y(p[i - 1].second), x(p[i].first), y(p[i].second), out);
           }
@@ -291,7 +308,8 @@ DeviceCommand Filled(DeviceCommand c, std::uint8_t fill, bool hatch) {
   return c;
 }
 
-DeviceCommand Written(const std::string& text, int left, int top, Font font, int size, std::uint8_t colour) {
+DeviceCommand Written(const std::string& text, int left, int top, Font font, int size,
+                      std::uint8_t colour) {
   DeviceCommand c = Make(DeviceCommandKind::Text, {left, top}, colour);
   c.text = text;
   c.font = &EmbeddedFonts().fonts[static_cast<int>(font)];
@@ -393,7 +411,8 @@ TEST(DevicePainter, EveryCommandPaintsThePixelsOfItsPlainDefinition) {
       const std::uint64_t changes = painter.Changes();
       Places touched = plain.Paint(commands[i]);
       painter.Paint(commands[i]);
-      ASSERT_TRUE(painter.Pixels() == plain.Pixels()) << "a pixel differs from its plain definition";
+      ASSERT_TRUE(painter.Pixels() == plain.Pixels())
+          << "a pixel differs from its plain definition";
       // The box reported holds every changed pixel and lies within what the command touched.
       touched.insert(touched.end(), plain.filled.begin(), plain.filled.end());
       DeviceRect bounds;
@@ -405,9 +424,12 @@ TEST(DevicePainter, EveryCommandPaintsThePixelsOfItsPlainDefinition) {
       const DeviceRect box = painter.TakeChanged();
       bool changed = false;
       for (auto [x, y] : touched) {  // the screens are equal, so nothing else changed
-        if (before[static_cast<std::size_t>(y) * plain.Width() + x] == plain.Pixels()[static_cast<std::size_t>(y) * plain.Width() + x]) continue;
+        if (before[static_cast<std::size_t>(y) * plain.Width() + x] ==
+            plain.Pixels()[static_cast<std::size_t>(y) * plain.Width() + x])
+          continue;
         changed = true;
-        ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) << x << " " << y;
+        ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)
+            << x << " " << y;
       }
       EXPECT_EQ(!box.Empty(), changed);
       EXPECT_EQ(painter.Changes() != changes, changed);
@@ -417,7 +439,8 @@ TEST(DevicePainter, EveryCommandPaintsThePixelsOfItsPlainDefinition) {
       }
       if (i + 1 == sequence.picture) afterCopies = painter.Pixels();
     }
-    EXPECT_TRUE(painter.Pixels() == afterCopies) << "exclusive-or twice did not give the picture back";
+    EXPECT_TRUE(painter.Pixels() == afterCopies)
+        << "exclusive-or twice did not give the picture back";
   }
 }
 
