@@ -45,6 +45,12 @@ void DevicePainter::MarkRow(int y, int x1, int x2) {
   changed_.bottom = std::max(changed_.bottom, y);
 }
 
+void DevicePainter::MarkBox(const DeviceRect& box) {
+  if (box.Empty()) return;
+  MarkRow(box.top, box.left, box.right);
+  MarkRow(box.bottom, box.left, box.right);
+}
+
 void DevicePainter::Plot(const PixelList& pixels, std::uint8_t colour, bool exclusiveOr) {
   // The changed pixels' box is kept as the first and last changed index and the columns
   // between, and reported once.
@@ -114,41 +120,48 @@ void DevicePainter::Paint(const DeviceCommand& c) {
       const long long top = std::min(n[1], n[3]), bottom = std::max(n[1], n[3]);
       const long long x1 = grid_.Nearest(left), x2 = grid_.Nearest(right);
       const long long y1 = grid_.Nearest(top), y2 = grid_.Nearest(bottom);
-      DeviceLine(grid_, x1, y1, x2, y1, stroke, list_);
-      DeviceLine(grid_, x1, y2, x2, y2, stroke, list_);
-      DeviceLine(grid_, x1, y1, x1, y2, stroke, list_);
-      DeviceLine(grid_, x2, y1, x2, y2, stroke, list_);
+      DevicePixelCollector collect{list_, grid_.width};
+      DeviceLine(grid_, x1, y1, x2, y1, stroke, collect);
+      DeviceLine(grid_, x1, y2, x2, y2, stroke, collect);
+      DeviceLine(grid_, x1, y1, x1, y2, stroke, collect);
+      DeviceLine(grid_, x2, y1, x2, y2, stroke, collect);
       SortUnique(list_);
       Plot(list_, c.colour, c.exclusiveOr);
       return;
     }
-    case DeviceCommandKind::Line:
-      DeviceLine(grid_, at(0), at(1), at(2), at(3), stroke, list_);
-      Plot(list_, c.colour, c.exclusiveOr);
+    case DeviceCommandKind::Line: {
+      DeviceRunPainter paint = RunPainter(c);
+      DeviceLine(grid_, at(0), at(1), at(2), at(3), stroke, paint);
+      MarkBox(paint.Changed());
       return;
-    case DeviceCommandKind::Circle:
+    }
+    case DeviceCommandKind::Circle: {
       if (n[2] < 0) return;
+      const double radius = (Finite(c.precise[2]) ? c.precise[2] : n[2]) * grid_.scale;
+      DeviceRunPainter paint = RunPainter(c);
       DeviceEllipse(grid_, Finite(c.precise[0]) ? grid_.Position(c.precise[0]) : centre(n[0]),
-                    Finite(c.precise[1]) ? grid_.Position(c.precise[1]) : centre(n[1]),
-                    (Finite(c.precise[2]) ? c.precise[2] : n[2]) * grid_.scale,
-                    (Finite(c.precise[2]) ? c.precise[2] : n[2]) * grid_.scale, stroke, list_);
-      Plot(list_, c.colour, c.exclusiveOr);
+                    Finite(c.precise[1]) ? grid_.Position(c.precise[1]) : centre(n[1]), radius,
+                    radius, stroke, paint);
+      MarkBox(paint.Changed());
       return;
+    }
     case DeviceCommandKind::EllipseArc:
       if (n[4] < 0 || n[5] < 0) return;
       DeviceEllipseArc(grid_, centre(n[0]), centre(n[1]), n[4] * grid_.scale, n[5] * grid_.scale,
                        n[2], n[3], stroke, list_);
       Plot(list_, c.colour, c.exclusiveOr);
       return;
-    case DeviceCommandKind::FillEllipse:
+    case DeviceCommandKind::FillEllipse: {
       if (n[2] < 0 || n[3] < 0) return;
       DeviceEllipseSpans(grid_, centre(n[0]), centre(n[1]), n[2] * grid_.scale, n[3] * grid_.scale,
                          spans_);
       FillSpans(spans_, c);
+      DeviceRunPainter paint = RunPainter(c);
       DeviceEllipse(grid_, centre(n[0]), centre(n[1]), n[2] * grid_.scale, n[3] * grid_.scale,
-                    stroke, list_);
-      Plot(list_, c.colour, c.exclusiveOr);
+                    stroke, paint);
+      MarkBox(paint.Changed());
       return;
+    }
     case DeviceCommandKind::FloodFill:
       FloodFill(c);
       return;
@@ -163,11 +176,13 @@ void DevicePainter::Paint(const DeviceCommand& c) {
       return;
     case DeviceCommandKind::Polyline:  // the device screen hands its chords over one by one
       return;
-    case DeviceCommandKind::Text:
+    case DeviceCommandKind::Text: {
       if (c.font == nullptr) return;
-      DeviceTextPixels(grid_, *c.font, c.textScale, n[0], n[1], c.text, glyphs_, list_);
-      Plot(list_, c.colour, false);
+      DeviceRunPainter paint(pixels_.data(), grid_.width, c.colour, false);
+      DeviceText(grid_, *c.font, c.textScale, n[0], n[1], c.text, glyphs_, paint);
+      MarkBox(paint.Changed());
       return;
+    }
     case DeviceCommandKind::RowsBetween:
       RowsBetween(c);
       return;

@@ -6,17 +6,10 @@
 
 #include "platform/device_command.h"
 #include "platform/device_raster.h"
+#include "platform/device_runs.h"
 #include "platform/device_text.h"
 
 namespace gyro {
-
-struct DeviceRect {
-  int left = 0;
-  int top = 0;
-  int right = -1;
-  int bottom = -1;
-  bool Empty() const { return right < left || bottom < top; }
-};
 
 class DevicePainter {
  public:
@@ -43,6 +36,10 @@ class DevicePainter {
   };
   void Mark(int x, int y);
   void MarkRow(int y, int x1, int x2);
+  void MarkBox(const DeviceRect& box);
+  DeviceRunPainter RunPainter(const DeviceCommand& command) {
+    return {pixels_.data(), grid_.width, command.colour, command.exclusiveOr};
+  }
   void Plot(const PixelList& pixels, std::uint8_t colour, bool exclusiveOr);
   void FillSpans(const std::vector<Span>& spans, const DeviceCommand& command);
   void FloodFill(const DeviceCommand& command);
@@ -57,7 +54,7 @@ class DevicePainter {
   std::vector<std::uint8_t> pixels_;
   DeviceRect changed_;
   std::uint64_t changes_ = 0;
-  GridFitCache glyphs_;
+  DeviceGlyphRuns glyphs_;
   std::map<int, Region> regions_;
   PixelList list_;  // kept between commands, so that drawing allocates little
   std::vector<Span> spans_;

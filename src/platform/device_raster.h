@@ -1,11 +1,14 @@
 #pragma once
-// The pixel sets of the primitives on a device screen of any size: the logical screen's
-// pixels drawn at a scale k. Like the logical rasteriser, every set is a pure function of its
-// arguments and is clipped to the screen at a cost that does not depend on how far outside
-// it a shape reaches.
+// The primitives on a device screen of any size: the logical screen's pixels drawn at a
+// scale k, handed to a sink (device_runs.h) as runs along rows and columns. Like the logical
+// rasteriser, every pixel set is a pure function of its arguments and is clipped to the
+// screen at a cost that does not depend on how far outside it a shape reaches.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "platform/device_runs.h"
 #include "platform/raster.h"
 
 namespace gyro {
@@ -28,15 +31,204 @@ struct DeviceGrid {
   int StrokeWidth() const;
 };
 
-// Calls plot(y * width + x) once for each on-screen pixel of the line from device pixel
-// (x1, y1) to (x2, y2), strokeWidth pixels wide across its minor axis.
+namespace device_raster_detail {
+
+// Far enough off any device screen, near enough that sums of a few stay in range.
+constexpr long long kFar = 1LL << 40;
+inline long long Hold(long long v) { return std::clamp(v, -kFar, kFar); }
+// The offset of a stroke's first pixel across it, centred on the thin line.
+inline int FirstOffset(int strokeWidth) { return -(strokeWidth - 1) / 2; }
+
+template <class Sink>
+void Row(const DeviceGrid& grid, long long y, long long x1, long long x2, Sink& sink) {
+  if (y < 0 || y >= grid.height) return;
+  x1 = std::max(x1, 0LL), x2 = std::min(x2, grid.width - 1LL);
+  if (x1 <= x2) sink.Row(static_cast<int>(y), static_cast<int>(x1), static_cast<int>(x2));
+}
+
+template <class Sink>
+void Column(const DeviceGrid& grid, long long x, long long y1, long long y2, Sink& sink) {
+  if (x < 0 || x >= grid.width) return;
+  y1 = std::max(y1, 0LL), y2 = std::min(y2, grid.height - 1LL);
+  if (y1 <= y2) sink.Column(static_cast<int>(x), static_cast<int>(y1), static_cast<int>(y2));
+}
+
+// std::llround for a long double within range of a long long, without the library call: the
+// truncation is exact, and so is the difference from it.
+inline long long Round(long double v) {
+  const long long whole = static_cast<long long>(v);
+  const long double rest = v - static_cast<long double>(whole);
+  return rest >= 0.5L ? whole + 1 : rest <= -0.5L ? whole - 1 : whole;
+}
+
+// The rows of one column (or the columns of one row) of an ellipse's outline: the run nearer
+// the start and the one past the centre, one run where they meet; an empty run has
+// from > to.
+struct OutlineRuns {
+  long long from1 = 1, to1 = 0, from2 = 1, to2 = 0;
+  bool Holds(long long v) const { return (v >= from1 && v <= to1) || (v >= from2 && v <= to2); }
+};
+
+inline OutlineRuns RunsAbout(long double centre, long double half, int first, int strokeWidth) {
+  OutlineRuns runs;
+  const long double near = centre - half, far = centre + half;
+  if (near > -kFar && near < kFar) {
+    runs.from1 = Round(near) + first;
+    runs.to1 = runs.from1 + strokeWidth - 1;
+  }
+  if (far > -kFar && far < kFar) {
+    runs.from2 = Round(far) + first;
+    runs.to2 = runs.from2 + strokeWidth - 1;
+  }
+  if (runs.from1 <= runs.to1 && runs.from2 <= runs.to2 && runs.from2 <= runs.to1 + 1) {
+    runs.to1 = std::max(runs.to1, runs.to2);
+    runs.from2 = 1, runs.to2 = 0;
+  }
+  return runs;
+}
+
+}  // namespace device_raster_detail
+
+// Hands sink each on-screen pixel of the line from device pixel (x1, y1) to (x2, y2) once,
+// strokeWidth pixels wide across its minor axis: one pixel per step along the major axis, the
+// minor coordinate rounded (halves up), as runs across the line.
+template <class Sink>
 void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2, long long y2,
-                int strokeWidth, PixelList& out);
-// The outline of the ellipse with centre (cx, cy) and radii a, b (device pixels, any
-// reals), strokeWidth pixels wide, each pixel once. With sweep set, only the pixels whose
-// parameter angle lies from startAngle counter-clockwise to endAngle (degrees, y up).
+                int strokeWidth, Sink& sink) {
+  using namespace device_raster_detail;
+  x1 = Hold(x1), y1 = Hold(y1), x2 = Hold(x2), y2 = Hold(y2);
+  const long long dx = x2 - x1, dy = y2 - y1;
+  const bool flat = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const int first = FirstOffset(strokeWidth), last = first + strokeWidth - 1;
+  if (dx == 0 && dy == 0) return Column(grid, x1, y1 + first, y1 + last, sink);
+  // A flat line widens downwards and upwards, a steep one sideways: each column (row) of a
+  // flat (steep) line holds one run, so no pixel comes twice.
+  long long ax = x1, ay = y1, bx = x2, by = y2;
+  if (flat ? ax > bx : ay > by) std::swap(ax, bx), std::swap(ay, by);
+  const long long width = grid.width, height = grid.height;
+  const DeviceRect box =
+      flat ? DeviceRect{static_cast<int>(ax), static_cast<int>(std::min(ay, by) + first),
+                        static_cast<int>(bx), static_cast<int>(std::max(ay, by) + last)}
+           : DeviceRect{static_cast<int>(std::min(ax, bx) + first), static_cast<int>(ay),
+                        static_cast<int>(std::max(ax, bx) + last), static_cast<int>(by)};
+  if (std::min(ax, bx) + (flat ? 0 : first) >= 0 && std::max(ax, bx) + (flat ? 0 : last) < width &&
+      std::min(ay, by) + (flat ? first : 0) >= 0 && std::max(ay, by) + (flat ? last : 0) < height) {
+    // Wholly on the screen: the thin line's pixels are the screen's own indices, and the box
+    // is the line's.
+    // The sink goes in as a copy, so that its state stays in registers past the pixel writes.
+    struct Across {
+      Sink sink;
+      std::ptrdiff_t stride;
+      long long start;
+      int count;
+      bool changed = false;
+      void operator()(int pixel) {
+        changed |= sink.Paint(static_cast<std::size_t>(pixel + start), count, stride);
+      }
+    };
+    const std::ptrdiff_t stride = flat ? width : 1;
+    const Across across{sink, stride, first * stride, strokeWidth};
+    const bool changed =
+        flat ? raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across)
+                   .changed
+             : raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)
+                   .changed;
+    if (changed) sink.Include(box);
+    return;
+  }
+  // The thin line is clipped to a screen grown by the stroke, so that a line just off the
+  // screen still shows its edge, and shifted so that the grown screen starts at 0. Its
+  // pixels are packed as x + (y << bits), unpacked with a mask and a shift.
+  const long long grow = strokeWidth;
+  const long long majorLastFlat = width - 1 + 2 * grow, minorLastFlat = height - 1 + 2 * grow;
+  int bits = 1;
+  while ((1LL << bits) <= majorLastFlat) ++bits;
+  const long long stride = 1LL << bits, mask = stride - 1;
+  ax += grow, ay += grow, bx += grow, by += grow;
+  if (flat) {
+    auto across = [&](int packed) {
+      const long long gx = (packed & mask) - grow, gy = (packed >> bits) - grow;
+      Column(grid, gx, gy + first, gy + last, sink);
+    };
+    raster_detail::StepAlong(ax, ay, bx, by, majorLastFlat, minorLastFlat, 1, stride, across);
+  } else {
+    auto across = [&](int packed) {
+      const long long gx = (packed & mask) - grow, gy = (packed >> bits) - grow;
+      Row(grid, gy, gx + first, gx + last, sink);
+    };
+    raster_detail::StepAlong(ay, ax, by, bx, minorLastFlat, majorLastFlat, stride, 1, across);
+  }
+}
+
+// Hands sink each on-screen pixel of the outline of the ellipse with centre (cx, cy) and
+// radii a, b (device pixels, any reals) once, strokeWidth pixels wide.
+template <class Sink>
 void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, double b,
-                   int strokeWidth, PixelList& out);
+                   int strokeWidth, Sink& sink) {
+  using namespace device_raster_detail;
+  if (!(a >= 0) || !(b >= 0) || !std::isfinite(cx) || !std::isfinite(cy)) return;
+  const int first = FirstOffset(strokeWidth), last = first + strokeWidth - 1;
+  const long double ca = cx, cb = cy, ra = a, rb = b;
+  if (ra < 0.5 && rb < 0.5) {
+    const long long x = std::llround(ca), y = std::llround(cb);
+    for (long long row = y + first; row <= y + last; ++row)
+      Row(grid, row, x + first, x + last, sink);
+    return;
+  }
+  // Flat part: one pixel per column (widened across rows); steep part: one per row. Each
+  // reaches a column (row) past where the slope is 1, so that the two overlap and leave no
+  // gap that a flood fill could pass; where they overlap the steep part leaves out what the
+  // flat part drew, so that no pixel comes twice.
+  const long double hypot = std::sqrt(ra * ra + rb * rb);
+  const long double flatReach = std::min(ra * ra / hypot + 1, ra);
+  const long double steepReach = std::min(rb * rb / hypot + 1, rb);
+  const long double grow = strokeWidth;
+  const long long fromX =
+      static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -grow));
+  const long long toX = static_cast<long long>(
+      std::min<long double>(std::floor(ca + flatReach), grid.width - 1 + grow));
+  const long long firstColumn = std::max(fromX, 0LL), lastColumn = std::min(toX, grid.width - 1LL);
+  std::vector<OutlineRuns> columns(
+      static_cast<std::size_t>(std::max(0LL, lastColumn - firstColumn + 1)));
+  for (long long x = firstColumn; x <= lastColumn; ++x) {
+    const long double u = ra > 0 ? (x - ca) / ra : 0;
+    const long double h = rb * std::sqrt(std::max<long double>(0, 1 - u * u));
+    const OutlineRuns runs = RunsAbout(cb, h, first, strokeWidth);
+    Column(grid, x, runs.from1, runs.to1, sink);
+    Column(grid, x, runs.from2, runs.to2, sink);
+    columns[static_cast<std::size_t>(x - firstColumn)] = runs;
+  }
+  auto drawnInColumn = [&](long long x, long long y) {
+    return x >= firstColumn && x <= lastColumn &&
+           columns[static_cast<std::size_t>(x - firstColumn)].Holds(y);
+  };
+  // The part of a row's run that the columns left.
+  auto rest = [&](long long y, long long from, long long to) {
+    from = std::max(from, 0LL), to = std::min(to, grid.width - 1LL);
+    while (from <= to) {
+      while (from <= to && drawnInColumn(from, y)) ++from;
+      long long end = from;
+      while (end <= to && !drawnInColumn(end, y)) ++end;
+      if (from < end)
+        sink.Row(static_cast<int>(y), static_cast<int>(from), static_cast<int>(end - 1));
+      from = end;
+    }
+  };
+  const long long fromY =
+      static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -grow));
+  const long long toY = static_cast<long long>(
+      std::min<long double>(std::floor(cb + steepReach), grid.height - 1 + grow));
+  for (long long y = std::max(fromY, 0LL); y <= std::min(toY, grid.height - 1LL); ++y) {
+    const long double v = rb > 0 ? (y - cb) / rb : 0;
+    const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));
+    const OutlineRuns runs = RunsAbout(ca, w, first, strokeWidth);
+    rest(y, runs.from1, runs.to1);
+    rest(y, runs.from2, runs.to2);
+  }
+}
+
+// The outline pixels whose parameter angle lies from startAngle counter-clockwise to
+// endAngle (degrees, y up), each once.
 void DeviceEllipseArc(const DeviceGrid& grid, double cx, double cy, double a, double b,
                       int startAngle, int endAngle, int strokeWidth, PixelList& out);
 // The rows inside the ellipse.

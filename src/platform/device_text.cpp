@@ -7,24 +7,58 @@
 
 namespace gyro {
 
-namespace {
-
-// The glyph fitted to the device grid, kept in the cache between texts.
-const std::vector<GridPixel>& FittedOnDevice(GridFitCache& cache, const StrokedFont& font,
-                                             unsigned char c, TextScale scale,
-                                             double deviceScale) {
+const std::vector<DeviceGlyphRuns::Run>& DeviceGlyphRuns::Runs(const StrokedFont& font,
+                                                               TextScale scale, unsigned char c,
+                                                               double deviceScale,
+                                                               int strokeWidth) {
+  const double unitsToPixels = scale.x * deviceScale;
   const int height = static_cast<int>(std::lround(StrokedTextHeight(scale) * deviceScale));
+  if (&font != font_ || unitsToPixels != unitsToPixels_ || height != height_ ||
+      deviceScale != deviceScale_ || strokeWidth != strokeWidth_) {
+    font_ = &font, unitsToPixels_ = unitsToPixels, height_ = height;
+    deviceScale_ = deviceScale, strokeWidth_ = strokeWidth;
+    entries_.assign(font.glyphs.size(), {});
+  }
+  Entry& entry = entries_[c];
+  if (entry.made) return entry.runs;
+  entry.made = true;
   // The advance is the same for the character wherever it stands, so that its shape is.
   const int advance = static_cast<int>(std::floor(CharacterWidth(font, scale, c) * deviceScale));
-  return cache.Fitted(font, GridGlyph(font.glyphs[c], c), c, scale.x * deviceScale, height,
-                      advance, deviceScale);
+  const std::vector<GridPixel>& pixels = fitted_.Fitted(
+      font, GridGlyph(font.glyphs[c], c), c, unitsToPixels, height, advance, deviceScale);
+  if (pixels.empty()) return entry.runs;
+  // Each pixel a strokeWidth square, marked on a map of the glyph's box and read off by rows.
+  int left = pixels[0].x, top = pixels[0].y, right = left, bottom = top;
+  for (GridPixel p : pixels) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  const int columns = right - left + strokeWidth, rows = bottom - top + strokeWidth;
+  std::vector<bool> ink(static_cast<std::size_t>(columns) * rows, false);
+  for (GridPixel p : pixels) {
+    for (int dy = 0; dy < strokeWidth; ++dy) {
+      for (int dx = 0; dx < strokeWidth; ++dx) {
+        ink[static_cast<std::size_t>(p.y - top + dy) * columns + (p.x - left + dx)] = true;
+      }
+    }
+  }
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns;) {
+      if (!ink[static_cast<std::size_t>(y) * columns + x]) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < columns && ink[static_cast<std::size_t>(y) * columns + x]) ++x;
+      entry.runs.push_back({top + y, left + from, left + x - 1});
+    }
+  }
+  return entry.runs;
 }
 
-}  // namespace
-
-void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
-                      long long left, long long top, const std::string& text,
-                      GridFitCache& cache, PixelList& out) {
+void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale, long long left,
+                long long top, const std::string& text, DeviceGlyphRuns& glyphs,
+                DeviceRunPainter& paint) {
   const int strokeWidth = grid.StrokeWidth();
   const long long hold = 1LL << 30;  // as far as logical text may start
   top = std::clamp(top, -hold, hold);
@@ -34,15 +68,8 @@ void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale
     const int advance = CharacterWidth(font, scale, c);
     if (scale.gridFitted) {
       const long long x0 = grid.Edge(pen), y0 = grid.Edge(top);
-      for (GridPixel p : FittedOnDevice(cache, font, c, scale, grid.scale)) {
-        for (int dy = 0; dy < strokeWidth; ++dy) {
-          for (int dx = 0; dx < strokeWidth; ++dx) {
-            const long long x = x0 + p.x + dx, y = y0 + p.y + dy;
-            if (x >= 0 && x < grid.width && y >= 0 && y < grid.height) {
-              out.push_back(static_cast<int>(y * grid.width + x));
-            }
-          }
-        }
+      for (const DeviceGlyphRuns::Run& run : glyphs.Runs(font, scale, c, grid.scale, strokeWidth)) {
+        device_raster_detail::Row(grid, y0 + run.y, x0 + run.x1, x0 + run.x2, paint);
       }
       pen += advance;
       continue;
@@ -59,16 +86,15 @@ void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale
       const auto& points = stroke.points;
       if (points.size() == 1) {
         DeviceLine(grid, x(points[0].first), y(points[0].second), x(points[0].first),
-                   y(points[0].second), strokeWidth, out);
+                   y(points[0].second), strokeWidth, paint);
       }
       for (std::size_t i = 1; i < points.size(); ++i) {
         DeviceLine(grid, x(points[i - 1].first), y(points[i - 1].second), x(points[i].first),
-                   y(points[i].second), strokeWidth, out);
+                   y(points[i].second), strokeWidth, paint);
       }
     }
     pen += advance;
   }
-  // Text is always copied: a pixel that comes twice does no harm, so none is sorted out.
 }
 
 }  // namespace gyro

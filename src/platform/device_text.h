@@ -7,14 +7,41 @@
 #include <vector>
 
 #include "platform/device_raster.h"
+#include "platform/device_runs.h"
 #include "platform/stroked_text.h"
+#include "platform/stroked_text_grid_fit.h"
 
 namespace gyro {
 
-// Appends the device pixels of the text whose logical cell has its top left corner at
-// (left, top); a pixel may come more than once.
-void DeviceTextPixels(const DeviceGrid& grid, const StrokedFont& font, TextScale scale,
-                      long long left, long long top, const std::string& text,
-                      GridFitCache& cache, PixelList& out);
+// The fitted glyphs with their strokes widened, as the runs of each row from the cell's top
+// left corner: made once for a font, size and device scale, since the same few characters are
+// drawn over and over.
+class DeviceGlyphRuns {
+ public:
+  struct Run {
+    int y, x1, x2;
+  };
+  const std::vector<Run>& Runs(const StrokedFont& font, TextScale scale, unsigned char c,
+                               double deviceScale, int strokeWidth);
+
+ private:
+  struct Entry {
+    bool made = false;
+    std::vector<Run> runs;
+  };
+  GridFitCache fitted_;
+  const StrokedFont* font_ = nullptr;
+  double unitsToPixels_ = 0;
+  int height_ = 0;
+  double deviceScale_ = 0;
+  int strokeWidth_ = 0;
+  std::vector<Entry> entries_;
+};
+
+// Paints the text whose logical cell has its top left corner at (left, top); a pixel may be
+// painted more than once.
+void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale, long long left,
+                long long top, const std::string& text, DeviceGlyphRuns& glyphs,
+                DeviceRunPainter& paint);
 
 }  // namespace gyro
