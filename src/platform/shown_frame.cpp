@@ -97,9 +97,13 @@ void ShownFrame::ConvertRun(const std::uint8_t* next, int y, int first, int last
     // Each picture pixel looked up once and written over the window columns it covers.
     std::uint8_t* out = row;
     if (uniformSpan_ == 1) {
-      for (int x = first; x <= last; ++x, out += 4) {
-        std::memcpy(out, &window.colours[source[x] & 15], 4);
+      // Two pixels a lookup.
+      int x = first;
+      for (; x < last; x += 2, out += 8) {
+        const std::uint64_t pair = pairs_[(source[x] & 15) | (source[x + 1] & 15) << 4];
+        std::memcpy(out, &pair, 8);
       }
+      if (x == last) std::memcpy(out, &window.colours[source[x] & 15], 4);
     } else if (uniformSpan_ == 2) {
       for (int x = first; x <= last; ++x, out += 8) {
         const std::uint64_t colour = window.colours[source[x] & 15];
@@ -185,6 +189,12 @@ PixelRectangle ShownFrame::Show(const std::uint8_t* next, const PictureRectangle
                                 WindowPixels& window) {
   PixelRectangle written;
   parts_.clear();
+  if (window.colours != pairColours_) {
+    pairColours_ = window.colours;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      pairs_[i] = window.colours[i & 15] | std::uint64_t{window.colours[i >> 4]} << 32;
+    }
+  }
   if (width_ == 0 || height_ == 0 || image_.width <= 0 || image_.height <= 0) return written;
   if (whole_) {
     whole_ = false;

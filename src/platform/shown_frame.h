@@ -53,6 +53,10 @@ class ShownFrame {
   // The picture column of each window column of the image.
   std::vector<int> columnSource_;
   int uniformSpan_ = 0;  // window columns per picture column, when they are all alike
+  // Two window pixels (little-endian, the first in the low half) for each pair of indices,
+  // the first in the low four bits, made from these colours.
+  std::array<std::uint64_t, 256> pairs_{};
+  std::array<std::uint32_t, 16> pairColours_{};
   int tilesAcross_ = 0, tilesDown_ = 0;
   std::vector<std::uint8_t> tiles_;  // written since the last Show began, row by row
   std::vector<PixelRectangle> parts_;
