@@ -10,10 +10,8 @@
 #   idle    the working screen of an empty figure, the pointer still;
 #   rest    the pointer resting on a free point of a 1,000-object drawing (spoke_figure.sh);
 #   drag    that point dragged with the RIGHT button, 20 moves a second;
-#   large   a 20,000-object drawing, the pointer still in the disk, measured once the
-#           program has done what the pointer's coming asked for (highlighting the points
-#           under it redraws their dependants): from the first second it takes at most 1 %
-#           of a core, at most 60 s after the move.
+#   large   a 20,000-object drawing, the pointer still in the disk, measured from 32 s after
+#           the pointer came, once the program has answered its coming.
 set -u
 program=$(realpath "${1:-build/src/app/gyrograph}")
 seconds=${2:-10}
@@ -55,17 +53,10 @@ sleep 2
 
 # utime + stime in clock ticks; the fields after the command name, which ends with ") ".
 cpu_ticks() { sed 's/.*) //' "/proc/$PROGRAM_PID/stat" | awk '{ print $12 + $13 }'; }
-if [ "$scenario" = large ]; then
-  waited=2
-  hz=$(getconf CLK_TCK)
-  while [ "$waited" -lt 60 ]; do
-    before=$(cpu_ticks)
-    sleep 1
-    waited=$((waited + 1))
-    [ $(( ($(cpu_ticks) - before) * 100 )) -le "$hz" ] && break
-  done
-  echo "at rest ${waited} s after the pointer came"
-fi
+# The pointer's coming sets points under it Lightred, and each redraws its dependants and the
+# markers they cross; over 20,000 objects the program, napping between polls when nothing
+# shows, takes 10 to 15 s of wall time for it here.
+[ "$scenario" = large ] && sleep 30
 mover=""
 if [ "$scenario" = drag ]; then
   xdotool mousedown 3
