@@ -49,10 +49,7 @@ void EraseInDisk(Display& display, int left, int top, int right, int bottom,
   right = std::min(right, kScreenWidth - 1);
   bottom = std::min(bottom, kScreenHeight - 1);
   // The parts of the box's rows outside the disk: left of it, right of it, or the whole row.
-  struct Part {
-    int row, from, to;
-  };
-  std::vector<Part> outside;
+  std::vector<Span> outside;
   const DiskRows& disk = RowsOfDisk(display);
   // Most boxes lie well inside the disk: all four corners nearer its centre than its outline.
   auto inside = [&disk](int x, int y) {
@@ -79,9 +76,7 @@ void EraseInDisk(Display& display, int left, int top, int right, int bottom,
   const ScreenRegion before = graphics.TakeRegion(left, top, right, bottom);
   erase();
   // Outside the disk whatever the erase changed is the blue around it again.
-  graphics.PaintChanged(before, kBlue, [&disk](int x, int y) {
-    return disk.left[y] > disk.right[y] || x < disk.left[y] || x > disk.right[y];
-  });
+  graphics.PaintChanged(before, kBlue, outside);
 }
 
 void EraseTextInDisk(Display& display, int x, int y, const std::string& text) {

@@ -110,9 +110,11 @@ void DrawPointMarker(Display& display, ExtComplex z, int colour) {
   if (!IsFinite(z)) return;
   const int x = ScreenXOf(display, z);
   const int y = ScreenYOf(display, z);
+  int colours[9];
   for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) graphics.PutPixel(x + dx, y + dy, MarkerPixel(colour, dx, dy));
+    for (int dx = -1; dx <= 1; ++dx) colours[(dy + 1) * 3 + dx + 1] = MarkerPixel(colour, dx, dy);
   }
+  graphics.PutPixelBlock(x - 1, y - 1, 3, 3, colours);
 }
 
 void DrawCentreMarker(Display& display) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_point.h"
 #include "platform/stroked_text.h"
 
 namespace gyro {
@@ -15,12 +16,15 @@ enum class DeviceCommandKind : std::uint8_t {
   Bar,           // number[0..3] the corners; solid colour, or the hatch on background
   Rectangle,     // number[0..3] the corners
   Line,          // number[0..3] the ends; precise[0..3] where they were rounded from
+  Polyline,      // corners: a Line from each corner to the next
   Circle,        // number[0..2] centre and radius
   EllipseArc,    // number[0..5] centre, start and end angle, radii
   FillEllipse,   // number[0..3] centre and radii; filled with fillColour, outlined in colour
   FloodFill,     // number[0..1] the seed, number[2] the border colour; fillColour, hatch
   Pixels,        // pixels (logical y * width + x) set to colour as blocks
   PixelsOn,      // the same, but only on the device pixels that are background
+  PixelBlock,    // the logical pixels of number[2] columns x number[3] rows from number[0..1],
+                 // as blocks, each in its colour in image, row by row
   Text,          // text, font, textScale with its cell's corner at number[0..1]
   RowsBetween,   // number[0] the row, number[1..2] the columns: on each device row, fillColour
                  // from the first to the last pixel of border colour background in them
@@ -43,6 +47,7 @@ struct DeviceCommand {
   const StrokedFont* font = nullptr;
   TextScale textScale;
   std::vector<int> pixels;
+  std::vector<ScreenPoint> corners;
   std::vector<std::uint8_t> image;
   int imageWidth = 0;
   int imageHeight = 0;

@@ -158,6 +158,11 @@ void DevicePainter::Paint(const DeviceCommand& c) {
     case DeviceCommandKind::PixelsOn:
       Blocks(c, true);
       return;
+    case DeviceCommandKind::PixelBlock:
+      PixelBlock(c);
+      return;
+    case DeviceCommandKind::Polyline:  // the device screen hands its chords over one by one
+      return;
     case DeviceCommandKind::Text:
       if (c.font == nullptr) return;
       DeviceTextPixels(grid_, *c.font, c.textScale, n[0], n[1], c.text, glyphs_, list_);
@@ -199,6 +204,27 @@ void DevicePainter::Blocks(const DeviceCommand& c, bool onlyOnBackground) {
         if ((onlyOnBackground && row[x] != c.background) || row[x] == c.colour) continue;
         row[x] = c.colour;
         Mark(x, y);
+      }
+    }
+  }
+}
+
+void DevicePainter::PixelBlock(const DeviceCommand& c) {
+  const int left = c.number[0], top = c.number[1], columns = c.number[2], rows = c.number[3];
+  if (columns <= 0 || rows <= 0 || c.image.size() < static_cast<std::size_t>(columns) * rows) return;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int x = left + column, y = top + row;
+      if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
+      const std::uint8_t colour = c.image[static_cast<std::size_t>(row) * columns + column];
+      const DeviceRect box = BlockBox(x, y, x, y);
+      for (int dy = box.top; dy <= box.bottom; ++dy) {
+        std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width;
+        for (int dx = box.left; dx <= box.right; ++dx) {
+          if (line[dx] == colour) continue;
+          line[dx] = colour;
+          Mark(dx, dy);
+        }
       }
     }
   }

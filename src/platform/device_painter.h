@@ -48,6 +48,7 @@ class DevicePainter {
   void FloodFill(const DeviceCommand& command);
   void RowsBetween(const DeviceCommand& command);
   void Blocks(const DeviceCommand& command, bool onlyOnBackground);
+  void PixelBlock(const DeviceCommand& command);
   void Restore(const DeviceCommand& command, bool paint);
   void DrawImage(const DeviceCommand& command);
   DeviceRect BlockBox(int left, int top, int right, int bottom) const;

@@ -43,6 +43,7 @@ class DeviceScreen {
 
  private:
   void NoteChange();
+  void Paint(const DeviceCommand& command);
 
   const Framebuffer& logical_;
   DeviceGrid grid_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace gyro {
@@ -15,10 +16,12 @@ bool Coverable(Kind kind) {
     case Kind::Bar:
     case Kind::Rectangle:
     case Kind::Line:
+    case Kind::Polyline:
     case Kind::Circle:
     case Kind::EllipseArc:
     case Kind::FillEllipse:
     case Kind::Pixels:
+    case Kind::PixelBlock:
     case Kind::Text:
       return true;
     default:
@@ -43,6 +46,14 @@ bool ReadsScreen(Kind kind) {
 
 bool SamePrecise(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
+// Corners compared bit for bit: a difference that == would not see (0 and -0) only keeps a
+// command that could have gone.
+bool SameCorners(const std::vector<ScreenPoint>& a, const std::vector<ScreenPoint>& b) {
+  static_assert(sizeof(ScreenPoint) == 2 * sizeof(int) + 2 * sizeof(double));
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(ScreenPoint)) == 0);
+}
+
 // The same pixels at every scale.
 bool SameShape(const DeviceCommand& a, const DeviceCommand& b) {
   if (a.kind != b.kind) return false;
@@ -54,16 +65,38 @@ bool SameShape(const DeviceCommand& a, const DeviceCommand& b) {
   }
   return a.text == b.text && a.font == b.font && a.textScale.x == b.textScale.x &&
          a.textScale.y == b.textScale.y && a.textScale.gridFitted == b.textScale.gridFitted &&
-         a.pixels == b.pixels;
+         a.pixels == b.pixels && SameCorners(a.corners, b.corners);
 }
 
-std::size_t KeyOf(const DeviceCommand& c) {
-  std::size_t key = static_cast<std::size_t>(c.kind);
-  auto mix = [&key](std::size_t v) { key ^= v + 0x9E3779B97F4A7C15ULL + (key << 6) + (key >> 2); };
-  for (int v : c.number) mix(std::hash<int>{}(v));
-  for (double v : c.precise) mix(std::isnan(v) ? 0 : std::hash<double>{}(v));
-  mix(std::hash<std::string>{}(c.text));
-  for (int v : c.pixels) mix(std::hash<int>{}(v));
+std::uint64_t BitsOf(double v) {
+  if (std::isnan(v)) return 0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// A hint for finding the same shape again: equal shapes have equal keys, and the log
+// compares the shapes themselves before it drops one. A polyline is known by its length and
+// a few of its corners, so that the key costs the same for a long arc as for a short one.
+std::uint64_t KeyOf(const DeviceCommand& c) {
+  std::uint64_t key = static_cast<std::uint64_t>(c.kind);
+  auto mix = [&key](std::uint64_t v) {
+    key = (key ^ v) * 0x9E3779B97F4A7C15ULL;
+    key ^= key >> 29;
+  };
+  for (int v : c.number) mix(static_cast<std::uint32_t>(v));
+  for (double v : c.precise) mix(BitsOf(v));
+  if (!c.text.empty()) mix(std::hash<std::string>{}(c.text));
+  for (int v : c.pixels) mix(static_cast<std::uint32_t>(v));
+  const std::size_t count = c.corners.size();
+  mix(count);
+  for (std::size_t i : {std::size_t{0}, count / 3, 2 * count / 3, count - 1}) {
+    if (i >= count) continue;
+    const ScreenPoint& p = c.corners[i];
+    mix(static_cast<std::uint32_t>(p.x) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.y)) << 32);
+    mix(BitsOf(p.preciseX));
+    mix(BitsOf(p.preciseY));
+  }
   return key;
 }
 
@@ -145,7 +178,7 @@ namespace {
 
 std::size_t BytesOf(const DeviceCommand& c) {
   return sizeof(DeviceCommand) + 48 + c.text.capacity() + c.pixels.capacity() * sizeof(int) +
-         c.image.capacity();
+         c.corners.capacity() * sizeof(ScreenPoint) + c.image.capacity();
 }
 
 }  // namespace
@@ -160,18 +193,19 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
   const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
   for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
     for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-      std::vector<std::size_t>& bucket = buckets_[row * kBucketColumns + column];
+      std::vector<Placed>& bucket = buckets_[row * kBucketColumns + column];
       std::size_t kept = 0;
-      for (std::size_t index : bucket) {
-        const Entry& other = entries_[index];
-        if (!other.alive) continue;
-        if (index >= barrier_ && other.reach.left >= bar.left && other.reach.right <= bar.right &&
-            other.reach.top >= bar.top && other.reach.bottom <= bar.bottom &&
-            !ReadSince(index, other.reach)) {
-          Drop(index);
-          continue;
+      for (const Placed& placed : bucket) {
+        // Only what lies inside the bar is looked up: most of a bucket is not.
+        if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
+            placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
+          if (!alive_[placed.index]) continue;
+          if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
+            Drop(placed.index);
+            continue;
+          }
         }
-        bucket[kept++] = index;
+        bucket[kept++] = placed;
       }
       bucket.resize(kept);
     }
@@ -180,15 +214,18 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
 
 void DrawingLog::Restart(DeviceCommand base) {
   entries_.clear();
+  alive_.clear();
   for (auto& reads : reads_) reads.clear();
+  reads_count_ = 0;
   for (auto& bucket : buckets_) bucket.clear();
-  lastOfKey_.clear();
+  lastOfKey_.Clear();
   live_ = dead_ = bytes_ = 0;
   openRegions_ = 0;
   Entry entry;
   bytes_ = BytesOf(base);
   entry.command = std::move(base);
   entries_.push_back(std::move(entry));
+  alive_.push_back(true);
   live_ = 1;
   barrier_ = entries_.size();
 }
@@ -209,16 +246,15 @@ bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
 
 void DrawingLog::Drop(std::size_t index) {
   Entry& entry = entries_[index];
-  if (!entry.alive) return;
-  entry.alive = false;
+  if (!alive_[index]) return;
+  alive_[index] = false;
   --live_;
   ++dead_;
   bytes_ -= std::min(bytes_, BytesOf(entry.command));
-  const auto found = lastOfKey_.find(entry.key);
-  if (found != lastOfKey_.end() && found->second == index) lastOfKey_.erase(found);
   entry.command.text.clear();
   entry.command.text.shrink_to_fit();
   entry.command.pixels = {};
+  entry.command.corners = {};
   entry.command.image = {};
 }
 
@@ -251,6 +287,43 @@ void DrawingLog::Add(DeviceCommand command) {
         high = std::max(high, static_cast<long long>(std::ceil(v)));
       }
       entry.reach = {left - 1, top - 1, right + 1, bottom + 1};
+      break;
+    }
+    case Kind::PixelBlock:
+      if (n[2] > 0 && n[3] > 0) {
+        entry.reach = {std::max(n[0], 0), std::max(n[1], 0),
+                       std::min(static_cast<long long>(n[0]) + n[2] - 1, kScreenWidth - 1LL),
+                       std::min(static_cast<long long>(n[1]) + n[3] - 1, kScreenHeight - 1LL)};
+      }
+      break;
+    case Kind::Polyline: {
+      // The corners' box, precise positions where they are held, then widened a pixel.
+      int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
+      double preciseLeft = INFINITY, preciseRight = -INFINITY;
+      double preciseTop = INFINITY, preciseBottom = -INFINITY;
+      for (const ScreenPoint& p : command.corners) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        if (std::abs(p.preciseX) <= 1e12) {
+          preciseLeft = std::min(preciseLeft, p.preciseX);
+          preciseRight = std::max(preciseRight, p.preciseX);
+        }
+        if (std::abs(p.preciseY) <= 1e12) {
+          preciseTop = std::min(preciseTop, p.preciseY);
+          preciseBottom = std::max(preciseBottom, p.preciseY);
+        }
+      }
+      entry.reach = {left, top, right, bottom};
+      if (preciseLeft <= preciseRight) {
+        entry.reach.left = std::min(entry.reach.left, static_cast<long long>(std::floor(preciseLeft)));
+        entry.reach.right = std::max(entry.reach.right, static_cast<long long>(std::ceil(preciseRight)));
+      }
+      if (preciseTop <= preciseBottom) {
+        entry.reach.top = std::min(entry.reach.top, static_cast<long long>(std::floor(preciseTop)));
+        entry.reach.bottom = std::max(entry.reach.bottom, static_cast<long long>(std::ceil(preciseBottom)));
+      }
+      entry.reach = {entry.reach.left - 1, entry.reach.top - 1, entry.reach.right + 1,
+                     entry.reach.bottom + 1};
       break;
     }
     case Kind::Bar:
@@ -297,15 +370,26 @@ void DrawingLog::Add(DeviceCommand command) {
 
   // Whether a command's pixels may meet the box, told more closely for lines and circles,
   // whose boxes are large and mostly empty.
-  auto meets = [](const Entry& e, const Reach& box) {
-    if (!Overlap(e.reach, box)) return false;
-    const DeviceCommand& c = e.command;
+  auto meets = [](const DeviceCommand& c, const Reach& reach, const Reach& box) {
+    if (!Overlap(reach, box)) return false;
+    auto held = [](double precise, int number) {
+      return std::isfinite(precise) && std::abs(precise) < 1e12 ? precise : number;
+    };
     if (c.kind == Kind::Line) {
-      auto end = [&c](int i) {
-        return std::isfinite(c.precise[i]) && std::abs(c.precise[i]) < 1e12 ? c.precise[i]
-                                                                             : c.number[i];
-      };
-      return SegmentMeets(end(0), end(1), end(2), end(3), box, 2.0);
+      return SegmentMeets(held(c.precise[0], c.number[0]), held(c.precise[1], c.number[1]),
+                          held(c.precise[2], c.number[2]), held(c.precise[3], c.number[3]), box,
+                          2.0);
+    }
+    if (c.kind == Kind::Polyline) {
+      for (std::size_t i = 0; i + 1 < c.corners.size(); ++i) {
+        const ScreenPoint& a = c.corners[i];
+        const ScreenPoint& b = c.corners[i + 1];
+        if (SegmentMeets(held(a.preciseX, a.x), held(a.preciseY, a.y), held(b.preciseX, b.x),
+                         held(b.preciseY, b.y), box, 2.0)) {
+          return true;
+        }
+      }
+      return false;
     }
     if (c.kind == Kind::Circle) {
       const double r = std::isfinite(c.precise[2]) ? c.precise[2] : c.number[2];
@@ -318,11 +402,10 @@ void DrawingLog::Add(DeviceCommand command) {
 
   if (command.exclusiveOr && entry.covering) {
     // Drawn again in exclusive-or, with nothing between that touches it: both go.
-    entry.command = command;
     const std::size_t from = std::max(barrier_, entries_.size() > 512 ? entries_.size() - 512 : 0);
     for (std::size_t i = entries_.size(); i-- > from;) {
       const Entry& other = entries_[i];
-      if (!other.alive) continue;
+      if (!alive_[i]) continue;
       if (other.command.exclusiveOr && other.command.colour == command.colour &&
           other.key == entry.key && SameShape(other.command, command)) {
         if (!ReadSince(i, entry.reach)) {
@@ -331,14 +414,14 @@ void DrawingLog::Add(DeviceCommand command) {
         }
         break;
       }
-      if (!other.command.exclusiveOr && meets(entry, other.reach)) break;
+      if (!other.command.exclusiveOr && meets(command, entry.reach, other.reach)) break;
     }
   }
   if (!command.exclusiveOr && entry.covering) {
-    const auto found = lastOfKey_.find(entry.key);
-    if (found != lastOfKey_.end() && SameShape(entries_[found->second].command, command) &&
-        !ReadSince(found->second, entries_[found->second].reach)) {
-      Drop(found->second);
+    const std::size_t found = lastOfKey_.Find(entry.key);
+    if (found != ShapeIndex::kNone && alive_[found] &&
+        SameShape(entries_[found].command, command) && !ReadSince(found, entries_[found].reach)) {
+      Drop(found);
     }
     if (kind == Kind::Bar) DropCoveredBy(entry.reach);
   }
@@ -348,11 +431,12 @@ void DrawingLog::Add(DeviceCommand command) {
   bytes_ += BytesOf(command);
   entry.command = std::move(command);
   entries_.push_back(std::move(entry));
+  alive_.push_back(true);
   ++live_;
   if (entries_.back().covering) {
-    lastOfKey_[entries_.back().key] = entries_.size() - 1;
+    lastOfKey_.Set(entries_.back().key, entries_.size() - 1);
     const Reach& reach = entries_.back().reach;
-    buckets_[BucketOf(reach.left, reach.top)].push_back(entries_.size() - 1);
+    buckets_[BucketOf(reach.left, reach.top)].push_back({entries_.size() - 1, reach});
   }
   if (ReadsScreen(kind)) {
     const DeviceCommand& c = entries_.back().command;
@@ -378,6 +462,7 @@ void DrawingLog::Add(DeviceCommand command) {
       default:  // a flood fill may read anything
         barrier_ = entries_.size();
         for (auto& reads : reads_) reads.clear();
+        reads_count_ = 0;
         break;
     }
     if (kind != Kind::FloodFill && read.left <= read.right && read.top <= read.bottom) {
@@ -385,11 +470,18 @@ void DrawingLog::Add(DeviceCommand command) {
       for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
         for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
           reads_[row * kBucketColumns + column].push_back({entries_.size() - 1, read});
+          ++reads_count_;
         }
       }
     }
+    if (reads_count_ > kMaxReads) {
+      // Too many reads to keep: from here on everything before counts as read.
+      barrier_ = entries_.size();
+      for (auto& reads : reads_) reads.clear();
+      reads_count_ = 0;
+    }
   }
-  if (dead_ > 1024 && dead_ > live_) Compact();
+  if (dead_ > 4096 && dead_ > 3 * live_) Compact();
 }
 
 void DrawingLog::Compact() {
@@ -398,22 +490,24 @@ void DrawingLog::Compact() {
   std::vector<std::size_t> moved(entries_.size() + 1);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     moved[i] = kept.size();
-    if (entries_[i].alive) kept.push_back(std::move(entries_[i]));
+    if (alive_[i]) kept.push_back(std::move(entries_[i]));
   }
   moved[entries_.size()] = kept.size();
   entries_ = std::move(kept);
+  alive_.assign(entries_.size(), true);
   barrier_ = moved[std::min(barrier_, moved.size() - 1)];
   // A read command is never dropped, so it keeps its place among the kept.
   for (auto& reads : reads_) {
     for (Read& read : reads) read.index = moved[read.index];
   }
   dead_ = 0;
-  lastOfKey_.clear();
+  lastOfKey_.Clear();
   for (auto& bucket : buckets_) bucket.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].covering) continue;
-    lastOfKey_[entries_[i].key] = i;
-    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(i);
+    lastOfKey_.Set(entries_[i].key, i);
+    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(
+        {i, entries_[i].reach});
   }
 }
 

@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/device_command.h"
 #include "platform/framebuffer.h"
+#include "platform/shape_index.h"
 
 namespace gyro {
 
@@ -34,8 +34,8 @@ class DrawingLog {
 
   template <class Visit>
   void ForEach(Visit visit) const {
-    for (const Entry& entry : entries_) {
-      if (entry.alive) visit(entry.command);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (alive_[i]) visit(entries_[i].command);
     }
   }
 
@@ -46,10 +46,13 @@ class DrawingLog {
   };
   struct Entry {
     DeviceCommand command;
-    std::size_t key = 0;
+    std::uint64_t key = 0;
     Reach reach;
-    bool alive = true;
     bool covering = false;  // may be dropped for a later command that covers it
+  };
+  struct Placed {
+    std::size_t index;
+    Reach reach;
   };
   struct Read {
     std::size_t index;  // of the command that read
@@ -70,14 +73,20 @@ class DrawingLog {
   void DropCoveredBy(const Reach& bar);
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::size_t, std::size_t> lastOfKey_;  // the last live entry of a shape
+  // Whether each entry is still drawn again, apart from the entries so that a search through
+  // many of them stays in the cache.
+  std::vector<std::uint8_t> alive_;
+  ShapeIndex lastOfKey_;  // the last entry of a shape
   std::size_t barrier_ = 0;    // entries before this are kept (a command read everything)
   // The commands after the barrier that read part of the screen, in every bucket their box
   // meets, in the order they came.
   std::vector<std::vector<Read>> reads_ =
       std::vector<std::vector<Read>>(kBucketColumns * kBucketRows);
-  std::vector<std::vector<std::size_t>> buckets_ =
-      std::vector<std::vector<std::size_t>>(kBucketColumns * kBucketRows);
+  std::vector<std::vector<Placed>> buckets_ =
+      std::vector<std::vector<Placed>>(kBucketColumns * kBucketRows);
+  // Reads kept past this many start a new barrier, so that they do not grow without end.
+  static constexpr std::size_t kMaxReads = 1u << 16;
+  std::size_t reads_count_ = 0;
   std::size_t live_ = 0;
   std::size_t dead_ = 0;
   std::size_t bytes_ = 0;

@@ -231,14 +231,12 @@ void Graphics::Polyline(const ScreenPoint* points, int count) {
                                                 static_cast<std::uint8_t>(colour_)});
       if (done.colour != 0 && done.any) screen_.MarkChanged();
     }
-    if (device_ == nullptr) continue;
-    DeviceCommand command = Command(DeviceCommandKind::Line);
-    command.number[0] = from.x, command.number[1] = from.y;
-    command.number[2] = to.x, command.number[3] = to.y;
-    command.precise[0] = from.preciseX, command.precise[1] = from.preciseY;
-    command.precise[2] = to.preciseX, command.precise[3] = to.preciseY;
-    ToDevice(std::move(command));
   }
+  if (device_ == nullptr || count < 2) return;
+  // One command for all of it: the device draws each chord as the screen did.
+  DeviceCommand command = Command(DeviceCommandKind::Polyline);
+  command.corners.assign(points, points + count);
+  ToDevice(std::move(command));
 }
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
@@ -345,6 +343,27 @@ void Graphics::PutPixel(int x, int y, int colour) {
   ToDevice(std::move(command));
 }
 
+void Graphics::PutPixelBlock(int left, int top, int columns, int rows, const int* colours) {
+  if (columns <= 0 || rows <= 0) return;
+  DeviceCommand command = Command(DeviceCommandKind::PixelBlock);
+  command.exclusiveOr = false;
+  command.number[0] = left, command.number[1] = top;
+  command.number[2] = columns, command.number[3] = rows;
+  command.image.resize(static_cast<std::size_t>(columns) * rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int index = PaletteIndex(colours[row * columns + column]);
+      screen_.Set(left + column, top + row, static_cast<std::uint8_t>(index));
+      command.image[static_cast<std::size_t>(row * columns + column)] =
+          static_cast<std::uint8_t>(index);
+    }
+  }
+  if (left >= kScreenWidth || top >= kScreenHeight || left + columns <= 0 || top + rows <= 0) {
+    return;
+  }
+  ToDevice(std::move(command));
+}
+
 void Graphics::PutPixelOn(int x, int y, int colour, int under) {
   if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
   if (screen_.Get(x, y) != PaletteIndex(under)) return;
@@ -388,8 +407,12 @@ ScreenRegion Graphics::TakeRegion(int left, int top, int right, int bottom) {
     region.right = region.left - 1;
     return region;
   }
+  const Framebuffer::Pixels& pixels = screen_.pixels();
+  region.pixels.reserve(static_cast<std::size_t>(region.right - region.left + 1) *
+                        (region.bottom - region.top + 1));
   for (int y = region.top; y <= region.bottom; ++y) {
-    for (int x = region.left; x <= region.right; ++x) region.pixels.push_back(screen_.Get(x, y));
+    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+    region.pixels.insert(region.pixels.end(), row + region.left, row + region.right + 1);
   }
   DeviceCommand command = Command(DeviceCommandKind::TakeRegion);
   command.number[0] = region.left, command.number[1] = region.top;
@@ -426,6 +449,24 @@ void Graphics::PutBack(const ScreenRegion& region, const std::function<bool(int,
 void Graphics::PaintChanged(const ScreenRegion& region, int colour,
                             const std::function<bool(int, int)>& where) {
   Restore(region, true, colour, where);
+}
+
+void Graphics::PaintChanged(const ScreenRegion& region, int colour, const std::vector<Span>& where) {
+  if (region.left > region.right) return;
+  DeviceCommand command = Command(DeviceCommandKind::PaintChanged);
+  command.exclusiveOr = false;
+  command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
+  command.number[4] = region.id;
+  for (const Span& span : where) {
+    if (span.y < region.top || span.y > region.bottom) continue;
+    for (int x = std::max(span.x1, region.left); x <= std::min(span.x2, region.right); ++x) {
+      command.pixels.push_back(span.y * kScreenWidth + x);
+      if (screen_.Get(x, span.y) != region.At(x, span.y)) {
+        screen_.Set(x, span.y, command.colour);
+      }
+    }
+  }
+  ToDevice(std::move(command));
 }
 
 int Graphics::GetPixel(int x, int y) const { return screen_.Get(x, y); }

@@ -100,6 +100,9 @@ class Graphics {
   // Fills the 4-connected region around (x, y) that is bounded by the border colour.
   void FloodFill(int x, int y, int borderColour);
   void PutPixel(int x, int y, int colour);  // always copies
+  // PutPixel for each pixel of the block of columns x rows from (left, top), row by row,
+  // each in its own colour: one call for a marker.
+  void PutPixelBlock(int left, int top, int columns, int rows, const int* colours);
   // Sets the pixel to colour if it is the colour under, and on the device screen only those
   // of its device pixels that are.
   void PutPixelOn(int x, int y, int colour, int under);
@@ -117,6 +120,9 @@ class Graphics {
   void PutBack(const ScreenRegion& region, const std::function<bool(int, int)>& where);
   void PaintChanged(const ScreenRegion& region, int colour,
                     const std::function<bool(int, int)>& where);
+  // The same for the pixels of the rows' spans, which are faster to visit than a test of
+  // each pixel of the box.
+  void PaintChanged(const ScreenRegion& region, int colour, const std::vector<Span>& where);
   int GetPixel(int x, int y) const;
 
   // Sizes are 1 to 10 (others are clamped). Text is placed relative to its cell, which runs

@@ -338,6 +338,49 @@ TEST(DeviceScreen, PastItsBoundTheLogStartsAgainFromThePicture) {
   EXPECT_EQ(DeviceBlockMismatch(f.screen, f.device), "");
 }
 
+TEST(DeviceScreen, AMarkerBlockIsItsPixelsOneByOneAtEveryScale) {
+  // Whole, at the corners and half off the screen, over a line, then over itself.
+  const int places[][2] = {{100, 100}, {-1, 200}, {638, 478}, {0, 0}, {319, 241}, {100, 100}};
+  const int colours[9] = {8, 14, 8, 6, 14, 6, 8, 14, 8};
+  for (double k : {1.0, 1.5, 3.0}) {
+    SCOPED_TRACE(k);
+    DeviceFixture block(k), oneByOne(k), rescaled(1);
+    for (DeviceFixture* f : {&block, &oneByOne, &rescaled}) {
+      f->graphics.SetColour(15);
+      f->graphics.Line(0, 0, 639, 479);
+    }
+    for (const auto& place : places) {
+      block.graphics.PutPixelBlock(place[0], place[1], 3, 3, colours);
+      rescaled.graphics.PutPixelBlock(place[0], place[1], 3, 3, colours);
+      for (int i = 0; i < 9; ++i) {
+        oneByOne.graphics.PutPixel(place[0] + i % 3, place[1] + i / 3, colours[i]);
+      }
+    }
+    EXPECT_TRUE(block.screen.pixels() == oneByOne.screen.pixels());
+    EXPECT_TRUE(block.Pixels() == oneByOne.Pixels());
+    rescaled.device.SetScale(k);
+    EXPECT_TRUE(rescaled.Pixels() == block.Pixels());
+  }
+}
+
+TEST(DeviceScreen, APolylineGoesFromTheLogOnlyForTheSamePolyline) {
+  // Two arcs alike but for one corner in the middle: the second, in black, covers only what
+  // they share, so the first must still be drawn again at another scale.
+  ScreenPoint first[5] = {{100, 100, 100.2, 99.9}, {140, 120, NAN, NAN}, {180, 150, 180.4, 150.1},
+                          {220, 190, NAN, NAN}, {260, 240, 260.0, 240.3}};
+  ScreenPoint second[5] = {first[0], first[1], {185, 135, 185.2, 134.8}, first[3], first[4]};
+  DeviceFixture rescaled(1), fromTheStart(2.5);
+  for (DeviceFixture* f : {&rescaled, &fromTheStart}) {
+    f->graphics.SetColour(15);
+    f->graphics.Polyline(first, 5);
+    f->graphics.SetColour(0);
+    f->graphics.Polyline(second, 5);
+  }
+  rescaled.device.SetScale(2.5);
+  EXPECT_TRUE(rescaled.Pixels() == fromTheStart.Pixels());
+  EXPECT_EQ(DeviceBlockMismatch(rescaled.screen, rescaled.device), "");
+}
+
 TEST(DeviceScreen, SmallTextIsTheSameShapeWhereverItStands) {
   for (double k : {1.5, 2.25, 3.0}) {
     SCOPED_TRACE(k);
