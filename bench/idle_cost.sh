@@ -4,16 +4,19 @@
 # one core, and from the window's own record of what it presented (GYRO_PRESENT_LOG) the
 # moves taken in, the frames presented after the first move, how long after each move the
 # next frame was presented and the last one before the next move, and what a present cost in
-# converting and sending. Usage: bench/idle_cost.sh [GYROGRAPH] [SECONDS] [SCENARIO] (default
-# build/src/app/gyrograph, 10 seconds, idle), where SCENARIO is one of
+# converting and sending. Usage: bench/idle_cost.sh [GYROGRAPH] [SECONDS] [SCENARIO] [DISPLAY]
+# (default build/src/app/gyrograph, 10 seconds, idle, a 1400x1100 display, where the window
+# opens at scale 2; 800x600 gives scale 1), where SCENARIO is one of
 #   idle    the working screen of an empty figure, the pointer still;
 #   rest    the pointer resting on a free point of a 1,000-object drawing (spoke_figure.sh);
 #   drag    that point dragged with the RIGHT button, 20 moves a second;
-#   large   a 20,000-object drawing, the pointer still in the disk.
+#   large   a 20,000-object drawing, the pointer still in the disk, measured from 32 s after
+#           the pointer came, once the program has answered its coming.
 set -u
 program=$(realpath "${1:-build/src/app/gyrograph}")
 seconds=${2:-10}
 scenario=${3:-idle}
+display_size=${4:-1400x1100}
 here=$(dirname "$(realpath "$0")")
 WORK=$(mktemp -d)
 . "$here/../tests/window/window_session.sh"
@@ -22,7 +25,7 @@ trap 'window_cleanup; rm -rf "$WORK"' EXIT
 # The free point P of the spoke figure, at the centre, in screen pixels.
 point_x=234 point_y=250
 
-start_display || exit 1
+start_display "$display_size" || exit 1
 export GYRO_PRESENT_LOG="$WORK/present.log"
 # The figure the program saves when it is stopped goes to the scratch folder, not the user's.
 export XDG_DATA_HOME="$WORK/data"
@@ -50,6 +53,10 @@ sleep 2
 
 # utime + stime in clock ticks; the fields after the command name, which ends with ") ".
 cpu_ticks() { sed 's/.*) //' "/proc/$PROGRAM_PID/stat" | awk '{ print $12 + $13 }'; }
+# The pointer's coming sets points under it Lightred, and each redraws its dependants and the
+# markers they cross; over 20,000 objects the program, napping between polls when nothing
+# shows, takes 10 to 15 s of wall time for it here.
+[ "$scenario" = large ] && sleep 30
 mover=""
 if [ "$scenario" = drag ]; then
   xdotool mousedown 3
@@ -96,12 +103,12 @@ sort -n -k2 "$GYRO_PRESENT_LOG" | awk '
   }
   $1 == "present" && moves > 0 {
     presents++
-    cost[presents] = $5 + $6; pixels += $3 * $4; last = $2
+    cost[presents] = $5 + $6; pixels += $3 * $4; sent += NF >= 7 ? $7 : $3 * $4; last = $2
     for (; shown < moves; shown++) { latencies++; latency[latencies] = $2 - waiting[shown + 1] }
   }
   END {
     if (moves == 0) exit
-    printf "moves %d, presents after the first %d (%.0f window pixels each on average)\n", moves, presents, presents ? pixels / presents : 0
+    printf "moves %d, presents after the first %d (on average %.0f window pixels in the rectangle round what changed, %.0f sent)\n", moves, presents, presents ? pixels / presents : 0, presents ? sent / presents : 0
     printf "move to the next present: median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n", percentile(latency, latencies, 0.5) / 1000, percentile(latency, latencies, 0.99) / 1000, percentile(latency, latencies, 1) / 1000
     printf "move to the last present before the next move: median %.1f ms, 99th percentile %.1f ms, longest %.1f ms\n", percentile(settle, settles, 0.5) / 1000, percentile(settle, settles, 0.99) / 1000, percentile(settle, settles, 1) / 1000
     printf "a present, converting and sending: median %.2f ms, 95th percentile %.2f ms, longest %.2f ms\n", percentile(cost, presents, 0.5) / 1000, percentile(cost, presents, 0.95) / 1000, percentile(cost, presents, 1) / 1000

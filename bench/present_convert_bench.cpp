@@ -3,6 +3,7 @@
 // screen at 2 and at 1.5) or 1:1 (a picture drawn at the window's own resolution).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/scaled_copy.h"
@@ -83,6 +84,56 @@ void BM_ShowChangedFrame(benchmark::State& state) {
   state.counters["changed pixels"] = static_cast<double>(changed);
 }
 BENCHMARK(BM_ShowChangedFrame)->Arg(1)->Arg(3)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A drag step as the window shows it at scale 2: the device screen (1280 x 960) shown 1:1,
+// the frames differing along LINES lines across the disk, three device pixels wide, as the
+// dependants of a dragged point move. Reports the window pixels in the parts that would be
+// sent against the rectangle round them.
+void BM_ShowChangedDeviceFrame(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  constexpr int width = 2 * kScreenWidth, height = 2 * kScreenHeight;
+  std::vector<std::uint8_t> a(static_cast<std::size_t>(width) * height, 0);
+  std::vector<std::uint8_t> b = a;
+  const double centreX = 468, centreY = 480, radius = 454;
+  for (int k = 0; k < lines; ++k) {
+    const double angle = 2.399963 * k;  // spread round the disk
+    const double dx = std::cos(angle), dy = std::sin(angle), offset = radius * ((k % 7) / 7.0 - 0.4);
+    for (double t = -radius; t <= radius; t += 0.5) {
+      const double x = centreX + offset * -dy + t * dx, y = centreY + offset * dx + t * dy;
+      if ((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY) > radius * radius) continue;
+      for (int w = -1; w <= 1; ++w) {
+        const int px = static_cast<int>(x) + w, py = static_cast<int>(y);
+        b[static_cast<std::size_t>(py) * width + px] = static_cast<std::uint8_t>(1 + k % 15);
+      }
+    }
+  }
+  WindowPixels window;
+  window.width = width;
+  window.height = height;
+  window.pitch = width * 4;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(window.pitch) * height);
+  window.pixels = pixels.data();
+  for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  ShownFrame shown;
+  shown.Reset(width, height, PixelRectangle{0, 0, width, height});
+  const PictureRectangle all{0, 0, width - 1, height - 1};
+  shown.Show(a.data(), all, window);
+  bool second = true;
+  double sent = 0, bounding = 0;
+  for (auto _ : state) {
+    const PixelRectangle written = shown.Show(second ? b.data() : a.data(), all, window);
+    benchmark::DoNotOptimize(written);
+    second = !second;
+    bounding = static_cast<double>(written.width) * written.height;
+    sent = 0;
+    for (const PixelRectangle& part : shown.WrittenParts()) {
+      sent += static_cast<double>(part.width) * part.height;
+    }
+  }
+  state.counters["parts"] = static_cast<double>(shown.WrittenParts().size());
+  state.counters["sent share"] = bounding > 0 ? sent / bounding : 0;
+}
+BENCHMARK(BM_ShowChangedDeviceFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gyro

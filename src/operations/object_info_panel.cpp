@@ -8,6 +8,7 @@
 #include "objects/circle_object.h"
 #include "objects/geometry_queries.h"
 #include "objects/measurement_values.h"
+#include "shell/drawn_menu.h"
 
 namespace gyro {
 namespace {
@@ -233,7 +234,7 @@ void ShowObjectInfo(Shell& shell, const ConstructionObject* object) {
       DescribeMeasurement(shell, object);
       break;
   }
-  DrawMenu(shell.display, shell.panel);
+  DrawMenuUnlessDrawn(shell.display, shell.panel, shell.panelDrawn);
 }
 
 }  // namespace gyro

@@ -14,7 +14,7 @@
 
 namespace gyro {
 
-// Sets each changed line and draws the whole panel.
+// Sets each changed line and draws the whole panel, unless that would change nothing.
 void ShowObjectInfo(Shell& shell, const ConstructionObject* object);
 
 }  // namespace gyro

@@ -22,10 +22,10 @@ void PresentLog::Motion(Clock::time_point at) {
 }
 
 void PresentLog::Present(Clock::time_point at, int width, int height, Clock::duration convert,
-                         Clock::duration send) {
+                         Clock::duration send, long long sent) {
   if (file_ == nullptr) return;
-  std::fprintf(file_, "present %lld %d %d %lld %lld\n", Microseconds(at - start_), width, height,
-               Microseconds(convert), Microseconds(send));
+  std::fprintf(file_, "present %lld %d %d %lld %lld %lld\n", Microseconds(at - start_), width,
+               height, Microseconds(convert), Microseconds(send), sent);
 }
 
 }  // namespace gyro

@@ -21,10 +21,11 @@ class PresentLog {
   bool Kept() const { return file_ != nullptr; }
   // "move T": pointer motion was taken in at T (microseconds from the log's start).
   void Motion(Clock::time_point at);
-  // "present T WIDTH HEIGHT CONVERT SEND": a present begun at T of WIDTH x HEIGHT window
-  // pixels, converting for CONVERT and sending for SEND microseconds.
+  // "present T WIDTH HEIGHT CONVERT SEND SENT": a present begun at T of WIDTH x HEIGHT window
+  // pixels, converting for CONVERT and sending for SEND microseconds the SENT window pixels
+  // of the parts that changed.
   void Present(Clock::time_point at, int width, int height, Clock::duration convert,
-               Clock::duration send);
+               Clock::duration send, long long sent);
 
  private:
   long long Microseconds(Clock::duration d) const;

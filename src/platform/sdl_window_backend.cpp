@@ -572,13 +572,34 @@ void SdlWindowBackend::Present() {
   if (whole) {
     SDL_UpdateWindowSurface(window_);
     presentLog_.Present(begun, surface->w, surface->h, converted - begun,
-                        Clock::now() - converted);
+                        Clock::now() - converted,
+                        static_cast<long long>(surface->w) * surface->h);
   } else if (written.width > 0 && written.height > 0) {
-    const SDL_Rect rectangle{written.x, written.y, written.width, written.height};
-    SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
+    const long long sent = SendWritten(written);
     presentLog_.Present(begun, written.width, written.height, converted - begun,
-                        Clock::now() - converted);
+                        Clock::now() - converted, sent);
   }
+}
+
+long long SdlWindowBackend::SendWritten(const PixelRectangle& written) {
+  // The display copies every pixel sent, and each rectangle is a request of its own: the
+  // parts are sent when they save a good share of the rectangle round them.
+  const std::vector<PixelRectangle>& parts = shown_.WrittenParts();
+  long long area = 0;
+  for (const PixelRectangle& part : parts) area += static_cast<long long>(part.width) * part.height;
+  const long long whole = static_cast<long long>(written.width) * written.height;
+  if (parts.size() > 1 && parts.size() <= kMostRectangles && 4 * area < 3 * whole) {
+    std::vector<SDL_Rect> rectangles;
+    rectangles.reserve(parts.size());
+    for (const PixelRectangle& part : parts) {
+      rectangles.push_back(SDL_Rect{part.x, part.y, part.width, part.height});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rectangles.data(), static_cast<int>(rectangles.size()));
+    return area;
+  }
+  const SDL_Rect rectangle{written.x, written.y, written.width, written.height};
+  SDL_UpdateWindowSurfaceRects(window_, &rectangle, 1);
+  return whole;
 }
 
 SdlWindowBackend::Picture SdlWindowBackend::CurrentPicture() {

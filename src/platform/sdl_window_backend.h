@@ -98,6 +98,9 @@ class SdlWindowBackend final : public Backend {
   PointerOverlay CurrentPointer() const;
   bool FrameDiffers();
   void Present();
+  // Sends what the last Show wrote; answers the window pixels sent.
+  long long SendWritten(const PixelRectangle& written);
+  static constexpr std::size_t kMostRectangles = 400;
   Picture CurrentPicture();
   // The window's pixels per screen pixel changed: the device screen is drawn again at it.
   void FollowWindowSize(double scale);

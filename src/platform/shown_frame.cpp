@@ -1,9 +1,51 @@
 #include "platform/shown_frame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace gyro {
+namespace {
+
+// Equal pixels a run of differing ones takes in before it ends: converting them costs less
+// than beginning a new run.
+constexpr int kJoin = 16;
+
+std::uint64_t Word(const std::uint8_t* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);
+  return word;
+}
+
+// The first of pixels [from, end) in which the rows differ, or end. Eight pixels at a time;
+// little-endian, so the lowest differing byte is the first pixel.
+int NextDiffering(const std::uint8_t* now, const std::uint8_t* before, int from, int end) {
+  for (; from + 8 <= end; from += 8) {
+    const std::uint64_t difference = Word(now + from) ^ Word(before + from);
+    if (difference != 0) return from + std::countr_zero(difference) / 8;
+  }
+  while (from < end && now[from] == before[from]) ++from;
+  return from;
+}
+
+// The last differing pixel of the run that begins at first, which differs.
+int RunEnd(const std::uint8_t* now, const std::uint8_t* before, int first, int end) {
+  int last = first;
+  int at = first + 1;
+  while (at < end && at <= last + kJoin) {
+    if (at + 8 <= end) {
+      const std::uint64_t difference = Word(now + at) ^ Word(before + at);
+      if (difference != 0) last = at + (63 - std::countl_zero(difference)) / 8;
+      at += 8;
+    } else {
+      if (now[at] != before[at]) last = at;
+      ++at;
+    }
+  }
+  return last;
+}
+
+}  // namespace
 
 void ShownFrame::Reset(int width, int height, const PixelRectangle& image) {
   width_ = std::max(width, 0);
@@ -23,6 +65,10 @@ void ShownFrame::Reset(int width, int height, const PixelRectangle& image) {
   }
   // Every picture column as wide in the window, as at a whole scale: written by a plainer loop.
   uniformSpan_ = width_ > 0 && image.width % width_ == 0 ? image.width / width_ : 0;
+  tilesAcross_ = (width_ + kTileColumns - 1) / kTileColumns;
+  tilesDown_ = (height_ + kTileRows - 1) / kTileRows;
+  tiles_.assign(static_cast<std::size_t>(tilesAcross_) * tilesDown_, 0);
+  parts_.clear();
   columnSource_.resize(static_cast<std::size_t>(std::max(image.width, 0)));
   for (int i = 0; i < image.width; ++i) {
     columnSource_[static_cast<std::size_t>(i)] =
@@ -51,9 +97,13 @@ void ShownFrame::ConvertRun(const std::uint8_t* next, int y, int first, int last
     // Each picture pixel looked up once and written over the window columns it covers.
     std::uint8_t* out = row;
     if (uniformSpan_ == 1) {
-      for (int x = first; x <= last; ++x, out += 4) {
-        std::memcpy(out, &window.colours[source[x] & 15], 4);
+      // Two pixels a lookup.
+      int x = first;
+      for (; x < last; x += 2, out += 8) {
+        const std::uint64_t pair = pairs_[(source[x] & 15) | (source[x + 1] & 15) << 4];
+        std::memcpy(out, &pair, 8);
       }
+      if (x == last) std::memcpy(out, &window.colours[source[x] & 15], 4);
     } else if (uniformSpan_ == 2) {
       for (int x = first; x <= last; ++x, out += 8) {
         const std::uint64_t colour = window.colours[source[x] & 15];
@@ -89,9 +139,62 @@ void ShownFrame::ConvertMapped(const std::uint8_t* source, int x0, int x1, int b
   }
 }
 
+void ShownFrame::MarkTiles(int y, int first, int last) {
+  std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(y / kTileRows) * tilesAcross_;
+  for (int tile = first / kTileColumns; tile <= last / kTileColumns; ++tile) row[tile] = 1;
+}
+
+void ShownFrame::CollectParts(const WindowPixels& window) {
+  // The parts that end where this band begins, and those that end where it ends.
+  open_.clear();
+  std::vector<std::size_t>& reaching = reaching_;
+  for (int band = 0; band < tilesDown_; ++band) {
+    std::uint8_t* row = tiles_.data() + static_cast<std::size_t>(band) * tilesAcross_;
+    const int y0 = std::max(rowStart_[static_cast<std::size_t>(band) * kTileRows], 0);
+    const int y1 = std::min(
+        rowStart_[static_cast<std::size_t>(std::min((band + 1) * kTileRows, height_))],
+        window.height);
+    reaching.clear();
+    for (int tile = 0; tile < tilesAcross_;) {
+      if (row[tile] == 0) {
+        ++tile;
+        continue;
+      }
+      int end = tile;
+      while (end < tilesAcross_ && row[end] != 0) row[end++] = 0;
+      const int x0 = std::max(columnStart_[static_cast<std::size_t>(tile) * kTileColumns], 0);
+      const int x1 = std::min(
+          columnStart_[static_cast<std::size_t>(std::min(end * kTileColumns, width_))],
+          window.width);
+      tile = end;
+      if (x0 >= x1 || y0 >= y1) continue;
+      // The same columns in the band above: one rectangle for both.
+      const auto above = std::find_if(open_.begin(), open_.end(), [&](std::size_t i) {
+        return parts_[i].x == x0 && parts_[i].width == x1 - x0 &&
+               parts_[i].y + parts_[i].height == y0;
+      });
+      if (above != open_.end()) {
+        parts_[*above].height = y1 - parts_[*above].y;
+        reaching.push_back(*above);
+      } else {
+        reaching.push_back(parts_.size());
+        parts_.push_back({x0, y0, x1 - x0, y1 - y0});
+      }
+    }
+    std::swap(open_, reaching);
+  }
+}
+
 PixelRectangle ShownFrame::Show(const std::uint8_t* next, const PictureRectangle& part,
                                 WindowPixels& window) {
   PixelRectangle written;
+  parts_.clear();
+  if (window.colours != pairColours_) {
+    pairColours_ = window.colours;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      pairs_[i] = window.colours[i & 15] | std::uint64_t{window.colours[i >> 4]} << 32;
+    }
+  }
   if (width_ == 0 || height_ == 0 || image_.width <= 0 || image_.height <= 0) return written;
   if (whole_) {
     whole_ = false;
@@ -101,61 +204,46 @@ PixelRectangle ShownFrame::Show(const std::uint8_t* next, const PictureRectangle
     const int x1 = std::min(image_.x + image_.width, window.width);
     const int y1 = std::min(image_.y + image_.height, window.height);
     if (x0 < x1 && y0 < y1) written = {x0, y0, x1 - x0, y1 - y0};
+    if (written.width > 0) parts_.push_back(written);
     return written;
   }
   const int left = std::max(part.left, 0), top = std::max(part.top, 0);
   const int right = std::min(part.right, width_ - 1);
   const int bottom = std::min(part.bottom, height_ - 1);
   int minX = width_, minY = height_, maxX = -1, maxY = -1;
-  for (int y = top; y <= bottom; ++y) {
+  for (int y = top; y <= bottom && left <= right; ++y) {
     const std::size_t offset = static_cast<std::size_t>(y) * width_;
     const std::uint8_t* now = next + offset;
     std::uint8_t* before = shown_.data() + offset;
-    if (left > right || std::memcmp(now + left, before + left, right - left + 1) == 0) continue;
-    // Eight pixels at a time: a run is a stretch of blocks that differ, with at most one
-    // equal block inside; the few equal pixels converted with it cost less than a new run.
-    const int blocks = (right - left) / 8 + 1;
-    const auto differs = [&](int block) {
-      const int from = left + 8 * block;
-      if (from + 8 > right + 1) {
-        const auto length = static_cast<std::size_t>(right + 1 - from);
-        return std::memcmp(now + from, before + from, length) != 0;
-      }
-      std::uint64_t one, other;
-      std::memcpy(&one, now + from, 8);
-      std::memcpy(&other, before + from, 8);
-      return one != other;
-    };
-    int block = 0;
-    while (block < blocks) {
-      if (!differs(block)) {
-        ++block;
-        continue;
-      }
-      const int firstBlock = block;
-      int lastBlock = block++;
-      while (block < blocks && (differs(block) || (block + 1 < blocks && differs(block + 1)))) {
-        lastBlock = differs(block) ? block : block + 1;
-        block = lastBlock + 1;
-      }
-      int first = left + 8 * firstBlock;
-      int last = std::min(right, left + 8 * lastBlock + 7);
-      while (now[first] == before[first]) ++first;
-      while (now[last] == before[last]) --last;
+    if (std::memcmp(now + left, before + left, right - left + 1) == 0) continue;
+    for (int first = NextDiffering(now, before, left, right + 1); first <= right;
+         first = NextDiffering(now, before, first, right + 1)) {
+      const int last = RunEnd(now, before, first, right + 1);
       ConvertRun(next, y, first, last, window);
       std::memcpy(before + first, now + first, static_cast<std::size_t>(last - first + 1));
+      MarkTiles(y, first, last);
       minX = std::min(minX, first);
       maxX = std::max(maxX, last);
       minY = std::min(minY, y);
       maxY = std::max(maxY, y);
+      first = last + 1;
     }
   }
+  CollectParts(window);
   if (maxX < 0) return written;
   const int x0 = std::max(columnStart_[static_cast<std::size_t>(minX)], 0);
   const int x1 = std::min(columnStart_[static_cast<std::size_t>(maxX) + 1], window.width);
   const int y0 = std::max(rowStart_[static_cast<std::size_t>(minY)], 0);
   const int y1 = std::min(rowStart_[static_cast<std::size_t>(maxY) + 1], window.height);
   if (x0 < x1 && y0 < y1) written = {x0, y0, x1 - x0, y1 - y0};
+  // Whole tiles reach past what was written; nothing beyond it is sent.
+  for (PixelRectangle& each : parts_) {
+    const int left = std::max(each.x, written.x), top = std::max(each.y, written.y);
+    const int right = std::min(each.x + each.width, written.x + written.width);
+    const int bottom = std::min(each.y + each.height, written.y + written.height);
+    each = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+  }
+  std::erase_if(parts_, [](const PixelRectangle& each) { return each.width * each.height == 0; });
   return written;
 }
 

@@ -24,6 +24,14 @@ class ShownFrame {
   // window. Answers the window pixels written, as one rectangle (empty when nothing differed).
   PixelRectangle Show(const std::uint8_t* next, const PictureRectangle& part,
                       WindowPixels& window);
+  // The window pixels the last Show wrote, as rectangles that do not overlap, each a run of
+  // tiles in a band of rows: a frame that changes along a few lines across the picture
+  // sends much less than the one rectangle round all of it.
+  const std::vector<PixelRectangle>& WrittenParts() const { return parts_; }
+
+  // Picture pixels a tile of WrittenParts covers.
+  static constexpr int kTileColumns = 64;
+  static constexpr int kTileRows = 16;
 
  private:
   // Converts picture pixels [first, last] of row y into the window.
@@ -32,6 +40,9 @@ class ShownFrame {
   // Window columns [x0, x1) of a row, each from the picture column it maps to.
   void ConvertMapped(const std::uint8_t* source, int x0, int x1, int bytes,
                      const std::array<std::uint32_t, 16>& colours, std::uint8_t* row) const;
+  void MarkTiles(int y, int first, int last);
+  // WrittenParts from the tiles marked.
+  void CollectParts(const WindowPixels& window);
 
   std::vector<std::uint8_t> shown_;
   bool whole_ = true;
@@ -42,6 +53,14 @@ class ShownFrame {
   // The picture column of each window column of the image.
   std::vector<int> columnSource_;
   int uniformSpan_ = 0;  // window columns per picture column, when they are all alike
+  // Two window pixels (little-endian, the first in the low half) for each pair of indices,
+  // the first in the low four bits, made from these colours.
+  std::array<std::uint64_t, 256> pairs_{};
+  std::array<std::uint32_t, 16> pairColours_{};
+  int tilesAcross_ = 0, tilesDown_ = 0;
+  std::vector<std::uint8_t> tiles_;  // written since the last Show began, row by row
+  std::vector<PixelRectangle> parts_;
+  std::vector<std::size_t> open_, reaching_;  // CollectParts' own, kept to spare allocations
 };
 
 }  // namespace gyro

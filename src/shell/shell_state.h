@@ -16,6 +16,7 @@
 #include "objects/object_context.h"
 #include "objects/object_list.h"
 #include "platform/platform.h"
+#include "shell/drawn_menu.h"
 
 namespace gyro {
 
@@ -64,6 +65,7 @@ struct Shell {
   // 0 "OPERATIONS", 1 to 9 the groups, 10 "QUIT PROGRAM?", 11 "MEASUREMENTS"
   std::array<Menu, 12> menus;
   Menu panel;                  // "OBJECT INFORMATION"
+  DrawnMenu panelDrawn;        // the panel as last drawn, which a still pointer leaves alone
   TextBox messageBox;
   std::uint8_t ActiveGroup = 0;
   bool QuitRequested = false;

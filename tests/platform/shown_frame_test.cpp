@@ -118,5 +118,70 @@ TEST(ShownFrameTest, LooksOnlyAtThePartAndWritesNothingForAnEqualFrame) {
   EXPECT_EQ(written.width * written.height, 640 * 480);
 }
 
+// Frames that change along lines across the picture, as a drag step does: every window pixel
+// that changed lies in one of the parts answered, the parts do not overlap and lie within the
+// rectangle answered, and they cover much less than it.
+TEST(ShownFrameTest, ThePartsWrittenCoverEveryChangedPixelAndLittleElse) {
+  struct Case {
+    int width, height;
+    PixelRectangle image;
+    int windowWidth, windowHeight;
+  };
+  const Case cases[] = {
+      {1280, 960, {0, 0, 1280, 960}, 1280, 960},    // drawn at 2, shown 1:1
+      {640, 480, {203, 24, 960, 720}, 1366, 768},   // at 1.5, a margin on either side
+      {200, 150, {-6, -3, 613, 460}, 600, 450},     // beyond the window's edges
+  };
+  std::mt19937 random(7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    Window window(c.windowWidth, c.windowHeight, 4);
+    std::vector<std::uint8_t> frame(static_cast<std::size_t>(c.width) * c.height, 0);
+    ShownFrame shown;
+    shown.Reset(c.width, c.height, c.image);
+    const PictureRectangle all{0, 0, c.width - 1, c.height - 1};
+    shown.Show(frame.data(), all, window.view);
+    long long covered = 0, bounding = 0;
+    for (int step = 0; step < 6; ++step) {
+      std::uniform_int_distribution<int> column(0, c.width - 1), row(0, c.height - 1);
+      for (int line = 0; line < 3; ++line) {
+        // From one edge to another, a pixel a row or a column.
+        const int x0 = column(random), x1 = column(random);
+        for (int y = 0; y < c.height; ++y) frame[y * c.width + x0 + (x1 - x0) * y / c.height] ^= 9;
+        const int y0 = row(random);
+        for (int x = 0; x < c.width; x += 2) frame[y0 * c.width + x] ^= 5;
+      }
+      const std::vector<std::uint8_t> before = window.pixels;
+      const PixelRectangle written = shown.Show(frame.data(), all, window.view);
+      const std::vector<PixelRectangle>& parts = shown.WrittenParts();
+      std::vector<int> cover(static_cast<std::size_t>(c.windowWidth) * c.windowHeight, 0);
+      for (const PixelRectangle& part : parts) {
+        ASSERT_TRUE(part.x >= written.x && part.y >= written.y &&
+                    part.x + part.width <= written.x + written.width &&
+                    part.y + part.height <= written.y + written.height);
+        for (int y = part.y; y < part.y + part.height; ++y) {
+          for (int x = part.x; x < part.x + part.width; ++x) ++cover[y * c.windowWidth + x];
+        }
+        covered += static_cast<long long>(part.width) * part.height;
+      }
+      bounding += static_cast<long long>(written.width) * written.height;
+      for (int y = 0; y < c.windowHeight; ++y) {
+        for (int x = 0; x < c.windowWidth; ++x) {
+          const int n = cover[y * c.windowWidth + x];
+          ASSERT_LE(n, 1) << "parts overlap at " << x << "," << y;
+          const std::size_t at = static_cast<std::size_t>(y) * window.view.pitch + 4 * x;
+          if (std::memcmp(&before[at], &window.pixels[at], 4) != 0) {
+            ASSERT_EQ(n, 1) << "step " << step << " pixel " << x << "," << y;
+          }
+        }
+      }
+    }
+    // Tiles are small beside these pictures.
+    if (c.width >= 640) {
+      EXPECT_LT(2 * covered, bounding);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gyro
