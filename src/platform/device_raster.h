@@ -87,6 +87,38 @@ inline OutlineRuns RunsAbout(long double centre, long double half, int first, in
   return runs;
 }
 
+// RunsAbout(centre, radius * sqrt(1 - t^2)) with t = (at - from) / along, worked out in double
+// and answered only where double is sure to round as long double does: false near a half, near
+// the tangent (where the root magnifies every error) and far off.
+inline bool RunsAboutInDouble(double at, double from, double along, double centre, double radius,
+                              int first, int strokeWidth, OutlineRuns& runs) {
+  if (!(along > 0)) return false;
+  const double t = (at - from) / along;
+  const double d = 1 - t * t;
+  if (!(d > 1e-6) || std::abs(centre) > 1e9 || radius > 1e9) return false;
+  const double half = radius * std::sqrt(d);
+  // The error of d is below 1e-15, of the root below that over 2 sqrt(d), and each sum adds
+  // an ulp: a generous bound on how far half, centre - half and centre + half may lie from the
+  // long double values.
+  const double error = radius * 1e-15 / std::sqrt(d) + (std::abs(centre) + radius) * 1e-15 + 1e-12;
+  const double near = centre - half, far = centre + half;
+  auto sure = [error](double v) {
+    const double offHalf = std::abs(v - std::floor(v) - 0.5);
+    return offHalf > error;
+  };
+  if (!sure(near) || !sure(far)) return false;
+  runs = {};
+  runs.from1 = static_cast<long long>(std::floor(near + 0.5)) + first;
+  runs.to1 = runs.from1 + strokeWidth - 1;
+  runs.from2 = static_cast<long long>(std::floor(far + 0.5)) + first;
+  runs.to2 = runs.from2 + strokeWidth - 1;
+  if (runs.from2 <= runs.to1 + 1) {
+    runs.to1 = std::max(runs.to1, runs.to2);
+    runs.from2 = 1, runs.to2 = 0;
+  }
+  return true;
+}
+
 }  // namespace device_raster_detail
 
 // Hands sink each on-screen pixel of the line from device pixel (x1, y1) to (x2, y2) once,
@@ -191,9 +223,12 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
   std::vector<OutlineRuns> columns(
       static_cast<std::size_t>(std::max(0LL, lastColumn - firstColumn + 1)));
   for (long long x = firstColumn; x <= lastColumn; ++x) {
-    const long double u = ra > 0 ? (x - ca) / ra : 0;
-    const long double h = rb * std::sqrt(std::max<long double>(0, 1 - u * u));
-    const OutlineRuns runs = RunsAbout(cb, h, first, strokeWidth);
+    OutlineRuns runs;
+    if (!RunsAboutInDouble(static_cast<double>(x), cx, a, cy, b, first, strokeWidth, runs)) {
+      const long double u = ra > 0 ? (x - ca) / ra : 0;
+      const long double h = rb * std::sqrt(std::max<long double>(0, 1 - u * u));
+      runs = RunsAbout(cb, h, first, strokeWidth);
+    }
     Column(grid, x, runs.from1, runs.to1, sink);
     Column(grid, x, runs.from2, runs.to2, sink);
     columns[static_cast<std::size_t>(x - firstColumn)] = runs;
@@ -219,9 +254,12 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
   const long long toY = static_cast<long long>(
       std::min<long double>(std::floor(cb + steepReach), grid.height - 1 + grow));
   for (long long y = std::max(fromY, 0LL); y <= std::min(toY, grid.height - 1LL); ++y) {
-    const long double v = rb > 0 ? (y - cb) / rb : 0;
-    const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));
-    const OutlineRuns runs = RunsAbout(ca, w, first, strokeWidth);
+    OutlineRuns runs;
+    if (!RunsAboutInDouble(static_cast<double>(y), cy, b, cx, a, first, strokeWidth, runs)) {
+      const long double v = rb > 0 ? (y - cb) / rb : 0;
+      const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));
+      runs = RunsAbout(ca, w, first, strokeWidth);
+    }
     rest(y, runs.from1, runs.to1);
     rest(y, runs.from2, runs.to2);
   }

@@ -378,6 +378,10 @@ Sequence Commands() {
       Make(K::Circle, {320, 240, -4}),
       Precise(Make(K::Circle, {320, 240, 229}), {320.2, 239.8, 229.2}),
       Precise(Make(K::Circle, {10, 10, 0}), {10.1, 9.9, 0.1}),
+      // Columns that end on a half: 3-4-5 triangles about a centre on a half, one of them
+      // reaching row -0.5, which rounds away from the screen.
+      Precise(Make(K::Circle, {300, 300, 5}), {300, 300.5, 5}),
+      Precise(Make(K::Circle, {300, 267, 335}), {300, 267.5, 335}),
       Precise(Make(K::Circle, {0, 0, 0}), {-3e9, 240, 3e9 + 200}),
       Make(K::EllipseArc, {320, 240, 30, 250, 150, 90}),
       Make(K::EllipseArc, {100, 380, 300, 45, 80, 80}),
