@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "display/mouse_layer.h"
 #include "display/world_window.h"
 #include "shell/history_keys.h"
 #include "shell/key_pending.h"
@@ -71,8 +72,12 @@ int EnterText(Shell& shell, std::string& buffer) {
   while (true) {
     // A key is taken only while the pointer is in the disk: typed outside it, it is the
     // caller's (Q leaves a group), not part of the text.
+    // A click while a name is typed does nothing, and is taken here: kept unread, it would
+    // later choose whatever menu item the pointer next passes over.
     do {
       if (!PointerInDisk(shell.display)) return kPointerLeftDisk;
+      ButtonDown(shell.display, 0);
+      ButtonDown(shell.display, 2);
     } while (!keyboard.KeyWaiting());
     const int key = KeyInCapitals(keyboard.ReadKey());
     if (key == 0) {
