@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/flood_region.h"
 #include "platform/raster.h"
 #include "platform/stroked_text.h"
 
@@ -303,33 +304,9 @@ void Graphics::FloodFill(int x, int y, int borderColour) {
   // The device screen fills its own region from its own seed; both are bounded alike.
   DeviceCommand command = Command(DeviceCommandKind::FloodFill);
   command.number[0] = x, command.number[1] = y, command.number[2] = border;
-  // The region is found first, with its own record of visited pixels, and painted after:
-  // a fill colour or hatch that is not the border colour then cannot make it run forever.
-  std::vector<bool> visited(kScreenWidth * kScreenHeight, false);
-  auto open = [&](int px, int py) {
-    return !visited[py * kScreenWidth + px] && screen_.Get(px, py) != border;
-  };
   std::vector<Span> region;
-  std::vector<std::pair<int, int>> seeds = {{x, y}};
-  while (!seeds.empty()) {
-    auto [sx, sy] = seeds.back();
-    seeds.pop_back();
-    if (!open(sx, sy)) continue;
-    int left = sx, right = sx;
-    while (left > 0 && open(left - 1, sy)) --left;
-    while (right < kScreenWidth - 1 && open(right + 1, sy)) ++right;
-    for (int px = left; px <= right; ++px) visited[sy * kScreenWidth + px] = true;
-    region.push_back({sy, left, right});
-    for (int ny : {sy - 1, sy + 1}) {
-      if (ny < 0 || ny >= kScreenHeight) continue;
-      bool inRun = false;
-      for (int px = left; px <= right; ++px) {
-        bool free = open(px, ny);
-        if (free && !inRun) seeds.push_back({px, ny});
-        inRun = free;
-      }
-    }
-  }
+  FloodRegion(screen_.pixels().data(), kScreenWidth, kScreenHeight, x, y,
+              static_cast<std::uint8_t>(border), region);
   for (const Span& span : region) FillSpan(span.y, span.x1, span.x2);
   ToDevice(std::move(command));
 }
@@ -424,25 +401,22 @@ ScreenRegion Graphics::TakeRegion(int left, int top, int right, int bottom) {
 }
 
 void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
-                       const std::function<bool(int, int)>& where) {
+                       const std::vector<Span>& where) {
   if (region.left > region.right) return;
   DeviceCommand command = Command(paint ? DeviceCommandKind::PaintChanged : DeviceCommandKind::PutBack);
   command.exclusiveOr = false;
   command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
   command.number[4] = region.id;
   Framebuffer::Pixels& screen = screen_.WritablePixels();
-  const int width = region.right - region.left + 1;
   bool changed = false;
-  for (int y = region.top; y <= region.bottom; ++y) {
-    const std::uint8_t* taken =
-        region.pixels.data() + static_cast<std::size_t>(y - region.top) * width;
-    for (int x = region.left; x <= region.right; ++x) {
-      if (!where(x, y)) continue;
-      command.pixels.push_back(y * kScreenWidth + x);
-      const std::uint8_t was = taken[x - region.left];
-      std::uint8_t& pixel = screen[y * kScreenWidth + x];
+  for (const Span& span : where) {
+    if (span.y < region.top || span.y > region.bottom) continue;
+    for (int x = std::max(span.x1, region.left); x <= std::min(span.x2, region.right); ++x) {
+      command.pixels.push_back(span.y * kScreenWidth + x);
+      const std::uint8_t was = region.At(x, span.y);
+      std::uint8_t& pixel = screen[span.y * kScreenWidth + x];
       if (pixel != was) {
-        const std::uint8_t now = paint ? static_cast<std::uint8_t>(PaletteIndex(colour)) : was;
+        const std::uint8_t now = paint ? command.colour : was;
         changed |= pixel != now;
         pixel = now;
       }
@@ -452,31 +426,37 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
   ToDevice(std::move(command));
 }
 
+namespace {
+
+// The runs of each row of the region where holds(x, y).
+std::vector<Span> SpansWhere(const ScreenRegion& region, const std::function<bool(int, int)>& holds) {
+  std::vector<Span> spans;
+  for (int y = region.top; y <= region.bottom; ++y) {
+    for (int x = region.left; x <= region.right; ++x) {
+      if (!holds(x, y)) continue;
+      if (!spans.empty() && spans.back().y == y && spans.back().x2 == x - 1) {
+        spans.back().x2 = x;
+      } else {
+        spans.push_back({y, x, x});
+      }
+    }
+  }
+  return spans;
+}
+
+}  // namespace
+
 void Graphics::PutBack(const ScreenRegion& region, const std::function<bool(int, int)>& where) {
-  Restore(region, false, 0, where);
+  Restore(region, false, 0, SpansWhere(region, where));
 }
 
 void Graphics::PaintChanged(const ScreenRegion& region, int colour,
                             const std::function<bool(int, int)>& where) {
-  Restore(region, true, colour, where);
+  Restore(region, true, colour, SpansWhere(region, where));
 }
 
 void Graphics::PaintChanged(const ScreenRegion& region, int colour, const std::vector<Span>& where) {
-  if (region.left > region.right) return;
-  DeviceCommand command = Command(DeviceCommandKind::PaintChanged);
-  command.exclusiveOr = false;
-  command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
-  command.number[4] = region.id;
-  for (const Span& span : where) {
-    if (span.y < region.top || span.y > region.bottom) continue;
-    for (int x = std::max(span.x1, region.left); x <= std::min(span.x2, region.right); ++x) {
-      command.pixels.push_back(span.y * kScreenWidth + x);
-      if (screen_.Get(x, span.y) != region.At(x, span.y)) {
-        screen_.Set(x, span.y, command.colour);
-      }
-    }
-  }
-  ToDevice(std::move(command));
+  Restore(region, true, colour, where);
 }
 
 int Graphics::GetPixel(int x, int y) const { return screen_.Get(x, y); }

@@ -170,7 +170,7 @@ class Graphics {
     if (device_ != nullptr) device_->Draw(std::move(command));
   }
   void Restore(const ScreenRegion& region, bool paint, int colour,
-               const std::function<bool(int, int)>& where);
+               const std::vector<Span>& where);
 
   Framebuffer& screen_;
   Backend& backend_;
