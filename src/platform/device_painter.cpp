@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/flood_region.h"
+
 namespace gyro {
 namespace {
 
@@ -174,8 +176,21 @@ void DevicePainter::Paint(const DeviceCommand& c) {
     case DeviceCommandKind::PixelBlock:
       PixelBlock(c);
       return;
-    case DeviceCommandKind::Polyline:  // the device screen hands its chords over one by one
+    case DeviceCommandKind::Polyline: {
+      // Each chord as the logical screen drew it: in exclusive-or a shared corner flips twice.
+      auto nearest = [&](double precise, int number) {
+        return grid_.Nearest(Finite(precise) ? precise : number);
+      };
+      DeviceRunPainter paint = RunPainter(c);
+      for (std::size_t i = 0; i + 1 < c.corners.size(); ++i) {
+        const ScreenPoint& from = c.corners[i];
+        const ScreenPoint& to = c.corners[i + 1];
+        DeviceLine(grid_, nearest(from.preciseX, from.x), nearest(from.preciseY, from.y),
+                   nearest(to.preciseX, to.x), nearest(to.preciseY, to.y), stroke, paint);
+      }
+      MarkBox(paint.Changed());
       return;
+    }
     case DeviceCommandKind::Text: {
       if (c.font == nullptr) return;
       DeviceRunPainter paint(pixels_.data(), grid_.width, c.colour, false);
@@ -280,32 +295,8 @@ void DevicePainter::FloodFill(const DeviceCommand& c) {
   if (sx < 0 || sx >= width || sy < 0 || sy >= height) return;
   const auto border = static_cast<std::uint8_t>(c.number[2] & 0x0F);
   if (pixels_[static_cast<std::size_t>(sy) * width + sx] == border) return;
-  // As on the logical screen: the region first, with its own record, then the paint.
-  std::vector<bool> visited(pixels_.size(), false);
-  auto open = [&](int x, int y) {
-    const std::size_t at = static_cast<std::size_t>(y) * width + x;
-    return !visited[at] && pixels_[at] != border;
-  };
-  std::vector<std::pair<int, int>> seeds = {{static_cast<int>(sx), static_cast<int>(sy)}};
-  while (!seeds.empty()) {
-    auto [x, y] = seeds.back();
-    seeds.pop_back();
-    if (!open(x, y)) continue;
-    int left = x, right = x;
-    while (left > 0 && open(left - 1, y)) --left;
-    while (right < width - 1 && open(right + 1, y)) ++right;
-    for (int px = left; px <= right; ++px) visited[static_cast<std::size_t>(y) * width + px] = true;
-    spans_.push_back({y, left, right});
-    for (int ny : {y - 1, y + 1}) {
-      if (ny < 0 || ny >= height) continue;
-      bool inRun = false;
-      for (int px = left; px <= right; ++px) {
-        const bool free = open(px, ny);
-        if (free && !inRun) seeds.push_back({px, ny});
-        inRun = free;
-      }
-    }
-  }
+  FloodRegion(pixels_.data(), width, height, static_cast<int>(sx), static_cast<int>(sy), border,
+              spans_);
   FillSpans(spans_, c);
 }
 

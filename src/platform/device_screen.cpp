@@ -40,28 +40,8 @@ void DeviceScreen::NoteChange() {
   paintedSeen_ = painter_.Changes();
 }
 
-void DeviceScreen::Paint(const DeviceCommand& command) {
-  if (command.kind != DeviceCommandKind::Polyline) {
-    painter_.Paint(command);
-    return;
-  }
-  // Each chord as the logical screen drew it, in exclusive-or too.
-  DeviceCommand line;
-  line.kind = DeviceCommandKind::Line;
-  line.exclusiveOr = command.exclusiveOr;
-  line.colour = command.colour;
-  for (std::size_t i = 0; i + 1 < command.corners.size(); ++i) {
-    const ScreenPoint& from = command.corners[i];
-    const ScreenPoint& to = command.corners[i + 1];
-    line.number[0] = from.x, line.number[1] = from.y, line.number[2] = to.x, line.number[3] = to.y;
-    line.precise[0] = from.preciseX, line.precise[1] = from.preciseY;
-    line.precise[2] = to.preciseX, line.precise[3] = to.preciseY;
-    painter_.Paint(line);
-  }
-}
-
 void DeviceScreen::Draw(DeviceCommand command) {
-  if (grid_.scale != 1) Paint(command);
+  if (grid_.scale != 1) painter_.Paint(command);
   NoteChange();
   log_.Add(std::move(command));
   if (log_.Full() && log_.OpenRegions() == 0) {
@@ -88,7 +68,7 @@ void DeviceScreen::SetScale(double k) {
   logicalSeen_ = logical_.version();
   if (k == 1) return;
   painter_.Start(grid_);
-  log_.ForEach([this](const DeviceCommand& command) { Paint(command); });
+  log_.ForEach([this](const DeviceCommand& command) { painter_.Paint(command); });
   paintedSeen_ = painter_.Changes();
   painter_.TakeChanged();
   painter_.MarkAll();

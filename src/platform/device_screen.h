@@ -43,7 +43,6 @@ class DeviceScreen {
 
  private:
   void NoteChange();
-  void Paint(const DeviceCommand& command);
 
   const Framebuffer& logical_;
   DeviceGrid grid_;
