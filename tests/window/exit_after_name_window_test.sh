@@ -21,15 +21,6 @@ start_display 1366x768 || exit 1
 export XDG_DATA_HOME="$WORK/data"
 start_program "$program" --no-title "$drawing" || exit 1
 expect "the working screen" working_screen_shown
-# File Operations in the main menu, an empty place in FILE OPTIONS; then "Export Picture".
-export_as() {
-  press_at 520 185
-  sleep 0.5
-  press_at 520 122
-  sleep 0.5
-  xdotool type "$1"
-  press Return
-}
 export_as fig
 expect "FIG.png is written" test -s FIG.png
 export_as fig.svg

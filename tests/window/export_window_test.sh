@@ -17,15 +17,6 @@ start_program "$program" --no-title "$drawing" || exit 1
   fail "the window opened at ${WIDTH}x$HEIGHT, not 960x720"
 expect "the working screen at 1.5" working_screen_shown
 
-# FILE OPTIONS, "Export Picture", a name, Enter; the pointer stays right of the disk.
-export_as() {
-  press_at 520 185
-  sleep 0.5
-  press_at 520 122
-  sleep 0.5
-  xdotool type "$1"
-  press Return
-}
 export_as fig
 expect "FIG.png is written" test -s FIG.png
 export_as fig.svg

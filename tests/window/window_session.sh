@@ -141,6 +141,17 @@ program_ends_with() {
 }
 
 # From the main menu: "QUIT Program", "Yes", a key on each exit page, and exit code 0.
+# NAME: at 960 x 720, (520, 185) then "Export Picture" at (520, 122), the name and Enter. From
+# the main menu the first click opens FILE OPTIONS; in FILE OPTIONS it falls on an empty row.
+# The pointer stays right of the disk.
+export_as() {
+  press_at 520 185
+  sleep 0.5
+  press_at 520 122
+  sleep 0.5
+  xdotool type "$1"
+  press Return
+}
 quit_menu_shown() { [ "$(menu_fill 10)" = "#FF5555" ]; }
 quit_through_the_menus() {
   press_at $(item_at 0 10)
