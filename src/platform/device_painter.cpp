@@ -224,18 +224,22 @@ void DevicePainter::Paint(const DeviceCommand& c) {
   }
 }
 
+void DevicePainter::PaintBlock(int x, int y, std::uint8_t colour, const std::uint8_t* onlyOn) {
+  const DeviceRect box = BlockBox(x, y, x, y);
+  for (int dy = box.top; dy <= box.bottom; ++dy) {
+    std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width;
+    for (int dx = box.left; dx <= box.right; ++dx) {
+      if ((onlyOn != nullptr && row[dx] != *onlyOn) || row[dx] == colour) continue;
+      row[dx] = colour;
+      Mark(dx, dy);
+    }
+  }
+}
+
 void DevicePainter::Blocks(const DeviceCommand& c, bool onlyOnBackground) {
   for (int pixel : c.pixels) {
-    const DeviceRect box = BlockBox(pixel % kScreenWidth, pixel / kScreenWidth,
-                                    pixel % kScreenWidth, pixel / kScreenWidth);
-    for (int y = box.top; y <= box.bottom; ++y) {
-      std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * grid_.width;
-      for (int x = box.left; x <= box.right; ++x) {
-        if ((onlyOnBackground && row[x] != c.background) || row[x] == c.colour) continue;
-        row[x] = c.colour;
-        Mark(x, y);
-      }
-    }
+    PaintBlock(pixel % kScreenWidth, pixel / kScreenWidth, c.colour,
+               onlyOnBackground ? &c.background : nullptr);
   }
 }
 
@@ -246,16 +250,7 @@ void DevicePainter::PixelBlock(const DeviceCommand& c) {
     for (int column = 0; column < columns; ++column) {
       const int x = left + column, y = top + row;
       if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
-      const std::uint8_t colour = c.image[static_cast<std::size_t>(row) * columns + column];
-      const DeviceRect box = BlockBox(x, y, x, y);
-      for (int dy = box.top; dy <= box.bottom; ++dy) {
-        std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width;
-        for (int dx = box.left; dx <= box.right; ++dx) {
-          if (line[dx] == colour) continue;
-          line[dx] = colour;
-          Mark(dx, dy);
-        }
-      }
+      PaintBlock(x, y, c.image[static_cast<std::size_t>(row) * columns + column], nullptr);
     }
   }
 }

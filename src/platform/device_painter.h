@@ -46,6 +46,9 @@ class DevicePainter {
   void RowsBetween(const DeviceCommand& command);
   void Blocks(const DeviceCommand& command, bool onlyOnBackground);
   void PixelBlock(const DeviceCommand& command);
+  // The device pixels of logical pixel (x, y) set to colour; with onlyOn, only those of that
+  // colour.
+  void PaintBlock(int x, int y, std::uint8_t colour, const std::uint8_t* onlyOn);
   void Restore(const DeviceCommand& command, bool paint);
   void DrawImage(const DeviceCommand& command);
   DeviceRect BlockBox(int left, int top, int right, int bottom) const;
