@@ -56,8 +56,8 @@ class StaleAncestors {
     return false;
   }
 
-  // Keeps the answer IsStale looks at; its parents are kept already, so this goes one level
-  // deep.
+  // Keeps the answer IsStale looks at, except a segment's; its parents are kept already, so
+  // this goes one level deep.
   static void Compute(const ConstructionObject& object) {
     switch (object.GetKind()) {
       case ObjectKind::Point:
@@ -68,13 +68,15 @@ class StaleAncestors {
         RayEnd(&object);
         break;
       case ObjectKind::Line:
-      case ObjectKind::LineSeg:
         LineGeometry(&object);
         break;
       case ObjectKind::Circle:
         EuclideanCircle(&object);  // and the radius factor it is made from
         break;
       default:
+        // A segment's line is left to be computed when a child asks for it: the child most
+        // often built on a segment, its perpendicular bisector, asks only for its ends. Its
+        // parents are kept by then, so that computation goes one level deep too.
         break;
     }
   }
