@@ -8,8 +8,8 @@ namespace {
 
 // What a question costs asked of each mark, against what each pixel of the table costs to
 // build, in about the same units.
-constexpr std::size_t kPairCost = 1;
-constexpr std::size_t kPixelCost = 4;
+constexpr std::size_t kPairCost = 3;
+constexpr std::size_t kPixelCost = 1;
 // And what sorting a mark into its cells costs.
 constexpr std::size_t kSortCost = 16;
 // A point's mark (its marker and a short name) fits in one or two cells of this size.
@@ -50,19 +50,18 @@ MarkUnion::MarkUnion(const std::vector<const PointMark*>& marks, std::size_t que
   top_ = top;
   width_ = right - left;
   height_ = bottom - top;
-  SortIntoCells(marks);
-  // Each question looks at about four cells; when the fullest of them would cost more than the
-  // table, or than asking every mark, the cells give way.
-  std::uint32_t fullest = 0;
-  for (std::size_t cell = 0; cell + 1 < cellStart_.size(); ++cell) {
-    fullest = std::max(fullest, cellStart_[cell + 1] - cellStart_[cell]);
-  }
-  const std::size_t cellCost = questions * 4 * fullest * kPairCost;
+  // A question looks at about two cells, and is most likely where marks are: the marks it is
+  // asked of are about the average mark's cell's count, weighted by the marks in each cell.
+  // When that costs more than the table, the table is built instead.
+  const double likelyLoad = CountIntoCells(marks);
+  const double cellCost = static_cast<double>(questions) * 2 * likelyLoad * kPairCost;
   const std::size_t area =
       static_cast<std::size_t>(width_ + 1) * static_cast<std::size_t>(height_ + 1);
-  if (cellCost <= area * kPixelCost) return;
+  if (cellCost <= static_cast<double>(area * kPixelCost)) {
+    PlaceInCells(marks);
+    return;
+  }
   cellStart_.clear();
-  cellMarks_.clear();
   if (marks.size() * questions * kPairCost <= area * kPixelCost) {
     oneByOne_ = marks;
     return;
@@ -70,25 +69,37 @@ MarkUnion::MarkUnion(const std::vector<const PointMark*>& marks, std::size_t que
   CountIntoTable(marks);
 }
 
-void MarkUnion::SortIntoCells(const std::vector<const PointMark*>& marks) {
+template <class Action>
+void MarkUnion::EachCell(const PointMark& mark, Action action) const {
+  const CellRange across = CellsOf(mark.Left() - left_, mark.Width());
+  const CellRange down = CellsOf(mark.Top() - top_, mark.Height());
+  for (int row = down.first; row <= down.last; ++row) {
+    for (int column = across.first; column <= across.last; ++column) {
+      action(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+             static_cast<std::size_t>(column));
+    }
+  }
+}
+
+double MarkUnion::CountIntoCells(const std::vector<const PointMark*>& marks) {
   columns_ = CellOf(width_ - 1) + 1;
   const int rows = CellOf(height_ - 1) + 1;
   cellStart_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows) + 1, 0);
-  // Counted first, then each cell's count turned into where its marks end, then each mark put
-  // in before the end of each of its cells, so that the ends become the starts.
-  auto eachCell = [this](const PointMark& mark, auto action) {
-    const CellRange across = CellsOf(mark.Left() - left_, mark.Width());
-    const CellRange down = CellsOf(mark.Top() - top_, mark.Height());
-    for (int row = down.first; row <= down.last; ++row) {
-      for (int column = across.first; column <= across.last; ++column) {
-        action(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-               static_cast<std::size_t>(column));
-      }
-    }
-  };
   for (const PointMark* mark : marks) {
-    if (!mark->Empty()) eachCell(*mark, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
+    if (!mark->Empty()) EachCell(*mark, [this](std::size_t cell) { ++cellStart_[cell + 1]; });
   }
+  double entries = 0, squares = 0;
+  for (std::size_t cell = 1; cell < cellStart_.size(); ++cell) {
+    const double count = cellStart_[cell];
+    entries += count;
+    squares += count * count;
+  }
+  return entries > 0 ? squares / entries : 0;
+}
+
+void MarkUnion::PlaceInCells(const std::vector<const PointMark*>& marks) {
+  // Each cell's count turned into where its marks end, then each mark put in before the end
+  // of each of its cells, so that the ends become the starts.
   for (std::size_t cell = 1; cell < cellStart_.size(); ++cell) {
     cellStart_[cell] += cellStart_[cell - 1];
   }
@@ -96,7 +107,7 @@ void MarkUnion::SortIntoCells(const std::vector<const PointMark*>& marks) {
   std::vector<std::uint32_t> end(cellStart_.begin() + 1, cellStart_.end());
   for (const PointMark* mark : marks) {
     if (mark->Empty()) continue;
-    eachCell(*mark, [this, &end, mark](std::size_t cell) { cellMarks_[--end[cell]] = mark; });
+    EachCell(*mark, [this, &end, mark](std::size_t cell) { cellMarks_[--end[cell]] = mark; });
   }
 }
 

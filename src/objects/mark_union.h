@@ -22,7 +22,11 @@ class MarkUnion {
   bool Overlaps(const PointMark& mark) const;
 
  private:
-  void SortIntoCells(const std::vector<const PointMark*>& marks);
+  // The cells' counts of marks, and the count of the average mark's cell (see the constructor).
+  double CountIntoCells(const std::vector<const PointMark*>& marks);
+  void PlaceInCells(const std::vector<const PointMark*>& marks);
+  template <class Action>
+  void EachCell(const PointMark& mark, Action action) const;
   void CountIntoTable(const std::vector<const PointMark*>& marks);
   bool OverlapsInCells(const PointMark& mark) const;
   bool OverlapsInTable(const PointMark& mark) const;
