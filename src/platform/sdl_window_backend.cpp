@@ -529,8 +529,6 @@ void SdlWindowBackend::Present() {
   PictureRectangle part{0, 0, picture.width - 1, picture.height - 1};
   if (whole) {
     shown_.Reset(picture.width, picture.height, image);
-    composed_.assign(picture.pixels,
-                     picture.pixels + static_cast<std::size_t>(picture.width) * picture.height);
   } else {
     if (picture.changed.has_value()) part = *picture.changed;
     for (const PointerOverlay& overlay : {erased, pointer}) {
@@ -546,13 +544,27 @@ void SdlWindowBackend::Present() {
     part = {std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, picture.width - 1),
             std::min(part.bottom, picture.height - 1)};
     if (part.Empty()) return;
-    for (int y = part.top; y <= part.bottom; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * picture.width + part.left;
-      std::memcpy(composed_.data() + row, picture.pixels + row,
-                  static_cast<std::size_t>(part.right - part.left + 1));
-    }
   }
-  if (pointer.drawn) DrawPointer(pointer, picture, part);
+  // The picture's own rows, but for those the pointer is drawn over: copies of them, with it.
+  rows_.resize(static_cast<std::size_t>(picture.height));
+  for (int y = 0; y < picture.height; ++y) {
+    rows_[static_cast<std::size_t>(y)] =
+        picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.width;
+  }
+  if (pointer.drawn) {
+    const PictureRectangle box = ArrowBox(pointer, picture.scale);
+    const PictureRectangle arrow{std::max(box.left, 0), std::max(box.top, 0),
+                                 std::min(box.right, picture.width - 1),
+                                 std::min(box.bottom, picture.height - 1)};
+    composed_.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = arrow.top; y <= arrow.bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * picture.width;
+      std::memcpy(composed_.data() + row, picture.pixels + row,
+                  static_cast<std::size_t>(picture.width));
+      rows_[static_cast<std::size_t>(y)] = composed_.data() + row;
+    }
+    if (!arrow.Empty()) DrawPointer(pointer, picture, arrow);
+  }
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   WindowPixels window;
   window.pixels = static_cast<std::uint8_t*>(surface->pixels);
@@ -566,7 +578,7 @@ void SdlWindowBackend::Present() {
                                    rgb & 0xFF);
   }
   if (whole) SDL_FillRect(surface, nullptr, window.colours[0]);  // the margin: background
-  const PixelRectangle written = shown_.Show(composed_.data(), part, window);
+  const PixelRectangle written = shown_.Show(rows_.data(), part, window);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   const Clock::time_point converted = Clock::now();
   if (whole) {

@@ -126,7 +126,10 @@ class SdlWindowBackend final : public Backend {
   bool videoStarted_ = false;  // the video subsystem is up
   SDL_Window* window_ = nullptr;
   DeviceScreen* device_ = nullptr;
-  std::vector<std::uint8_t> composed_;  // the picture with the pointer, as presented next
+  // The rows of the picture as presented next: its own, or those of composed_ where the
+  // pointer is drawn over them.
+  std::vector<const std::uint8_t*> rows_;
+  std::vector<std::uint8_t> composed_;
   ShownFrame shown_;                    // and as the window shows it
   int surfaceWidth_ = 0, surfaceHeight_ = 0;  // the window's pixels, as last written
   std::vector<std::uint8_t> presented_;  // the screen's pixels as presented
