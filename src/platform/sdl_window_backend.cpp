@@ -171,7 +171,10 @@ void SdlWindowBackend::OpenSharedImage() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    sharedImage_.Open(info.info.x11.display, info.info.x11.window);
+    // The server's word that it has copied the parts sent comes as an X event of its own.
+    if (sharedImage_.Open(info.info.x11.display, info.info.x11.window)) {
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
   }
 #endif
 }
@@ -360,7 +363,7 @@ bool SdlWindowBackend::TakeEvents() {
   bool moved = false;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
-    any = true;
+    any = any || event.type != SDL_SYSWMEVENT;  // the display's own word is no input
     moved = moved || event.type == SDL_MOUSEMOTION;
   }
   if (moved) presentLog_.Motion(Clock::now());
@@ -410,6 +413,13 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       HandleText(event.text.text);
       break;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg != nullptr && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        sharedImage_.Notice(&event.syswm.msg->msg.x11.event);
+      }
+      break;
+#endif
     default:
       break;
   }

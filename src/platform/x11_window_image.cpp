@@ -25,6 +25,8 @@ struct X11WindowImage::State {
   XShmSegmentInfo segment{};
   bool attached = false;
   bool sent = false;  // parts sent that the server may still be copying
+  int completion = 0;  // the type of the event that says the server has copied them
+  unsigned long lastPut = 0;  // the request number of the last part sent
 };
 
 namespace {
@@ -69,6 +71,7 @@ bool X11WindowImage::Open(::_XDisplay* display, unsigned long window) {
   state->window = window;
   state->visual = visual;
   state->depth = attributes.depth;
+  state->completion = XShmGetEventBase(display) + ShmCompletion;
   state->gc = XCreateGC(display, window, 0, nullptr);
   if (state->gc == nullptr) return false;
   state_ = std::move(state);
@@ -169,13 +172,29 @@ std::uint32_t X11WindowImage::MapRgb(std::uint32_t rgb) const {
          Place(rgb, visual.blue_mask);
 }
 
+void X11WindowImage::Notice(const void* event) {
+  if (!state_ || !state_->sent) return;
+  const auto& any = *static_cast<const XEvent*>(event);
+  if (any.type != state_->completion) return;
+  // The word for an earlier present says nothing of the last one.
+  if (any.xany.serial >= state_->lastPut) state_->sent = false;
+}
+
 void X11WindowImage::Send(const std::vector<PixelRectangle>& parts) {
   if (!state_ || state_->image == nullptr) return;
   State& s = *state_;
-  for (const PixelRectangle& part : parts) {
+  std::size_t last = parts.size();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].width > 0 && parts[i].height > 0) last = i;
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const PixelRectangle& part = parts[i];
     if (part.width <= 0 || part.height <= 0) continue;
+    // The server handles requests in order: its word on the last part covers them all.
+    if (i == last) s.lastPut = NextRequest(s.display);
     XShmPutImage(s.display, s.window, s.gc, s.image, part.x, part.y, part.x, part.y,
-                 static_cast<unsigned>(part.width), static_cast<unsigned>(part.height), False);
+                 static_cast<unsigned>(part.width), static_cast<unsigned>(part.height),
+                 i == last ? True : False);
     s.sent = true;
   }
   XFlush(s.display);
@@ -205,6 +224,7 @@ bool X11WindowImage::Open(::_XDisplay*, unsigned long) { return false; }
 bool X11WindowImage::Opened() const { return false; }
 bool X11WindowImage::Fit(int, int) { return false; }
 void X11WindowImage::AwaitDisplay() {}
+void X11WindowImage::Notice(const void*) {}
 WindowPixels X11WindowImage::Pixels() const { return {}; }
 std::uint32_t X11WindowImage::MapRgb(std::uint32_t) const { return 0; }
 void X11WindowImage::Send(const std::vector<PixelRectangle>&) {}

@@ -27,7 +27,10 @@ class X11WindowImage {
   // unknown); false when that failed, and then the image is closed.
   bool Fit(int width, int height);
   // Waits until the server has copied what was last sent: only then are the pixels written.
+  // Costs a round trip to the server, unless its word that it has copied them came first.
   void AwaitDisplay();
+  // Takes note of an X event (an XEvent): it may be that word.
+  void Notice(const void* event);
   // The pixels to write (colours left unset).
   WindowPixels Pixels() const;
   // The window pixel of a colour 0xRRGGBB.
