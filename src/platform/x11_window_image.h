@@ -2,8 +2,9 @@
 // The window's pixels in memory shared with a local X server, sent without waiting: a present
 // asks the server to copy the parts it wrote and goes on, and the next present, before it
 // writes the pixels again, waits until the server has copied them (by then long done). Used
-// where the display is local, has the shared memory extension and shows the window in 32-bit
-// true colour; elsewhere Open answers false and the window is presented through SDL.
+// where the display is local, has the shared memory extension and shows the window in 8 bits
+// a colour component, 32 bits a pixel; elsewhere Open answers false and the window is
+// presented through SDL.
 #include <cstdint>
 #include <memory>
 #include <vector>
