@@ -165,6 +165,20 @@ void SdlWindowBackend::WatchDisplayConnection() {
 #endif
 }
 
+void SdlWindowBackend::OpenSharedImage() {
+#if defined(GYRO_WATCH_X11) && defined(SDL_VIDEO_DRIVER_X11)
+  if (Named("SDL_FRAMEBUFFER_ACCELERATION")) return;  // the user's choice of SDL's way rules
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    // The server's word that it has copied the parts sent comes as an X event of its own.
+    if (sharedImage_.Open(info.info.x11.display, info.info.x11.window)) {
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+  }
+#endif
+}
+
 void SdlWindowBackend::TakeStopSignals() {
   if (const std::optional<int> signal = stopSignals_.Take()) {
     closed_ = true;
@@ -208,6 +222,7 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
     return false;
   }
   WatchDisplayConnection();
+  OpenSharedImage();
   FollowWindowSize(scale);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   SDL_ShowCursor(SDL_DISABLE);
@@ -235,6 +250,7 @@ bool SdlWindowBackend::OpenScreen(std::string& reason) {
 }
 
 void SdlWindowBackend::CloseScreen() {
+  sharedImage_.Close(displayLost_);
   if (displayLost_) return;  // the windows went with the display
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   // The video subsystem stays until the process ends: SDL 2.26 can send a wake-up to the
@@ -270,6 +286,10 @@ void SdlWindowBackend::Poll() {
     nextPump_ = now + kPumpInterval;
     return;
   }
+  // The server copies the parts last sent while the program naps anyway: waiting for it here
+  // spares the next present the wait.
+  sharedImage_.AwaitDisplay();
+  nap -= Clock::now() - now;
   const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(nap).count();
   SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(milliseconds, 1)));
   now = Clock::now();
@@ -289,6 +309,7 @@ void SdlWindowBackend::Sleep(int milliseconds) {
     Pump(now);
     StopIfClosed();
     if (now >= end) break;
+    sharedImage_.AwaitDisplay();
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<long long>(left, 1, 5)));
   }
@@ -342,7 +363,7 @@ bool SdlWindowBackend::TakeEvents() {
   bool moved = false;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
-    any = true;
+    any = any || event.type != SDL_SYSWMEVENT;  // the display's own word is no input
     moved = moved || event.type == SDL_MOUSEMOTION;
   }
   if (moved) presentLog_.Motion(Clock::now());
@@ -392,6 +413,13 @@ void SdlWindowBackend::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       HandleText(event.text.text);
       break;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg != nullptr && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        sharedImage_.Notice(&event.syswm.msg->msg.x11.event);
+      }
+      break;
+#endif
     default:
       break;
   }
@@ -512,25 +540,34 @@ void SdlWindowBackend::Present() {
   comparedVersion_ = screen_->version();
   pixelsDiffer_ = false;
   presentedPointer_ = pointer;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
-  const PixelRectangle image = CentredImage(FittingScale(surface->w, surface->h), surface->w,
-                                            surface->h);
-  const bool resized = surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
-  if (resized) FollowWindowSize(FittingScale(surface->w, surface->h));
+  // Where the window's pixels are written: memory shared with the X server, or SDL's surface.
+  SDL_Surface* surface = nullptr;
+  int outputWidth = 0, outputHeight = 0;
+  if (sharedImage_.Opened()) {
+    OutputSize(outputWidth, outputHeight);
+    if (!sharedImage_.Fit(outputWidth, outputHeight)) frameDirty_ = true;  // SDL's from now on
+  }
+  if (!sharedImage_.Opened()) {
+    surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    outputWidth = surface->w;
+    outputHeight = surface->h;
+  }
+  const PixelRectangle image = CentredImage(FittingScale(outputWidth, outputHeight), outputWidth,
+                                            outputHeight);
+  const bool resized = outputWidth != surfaceWidth_ || outputHeight != surfaceHeight_;
+  if (resized) FollowWindowSize(FittingScale(outputWidth, outputHeight));
   const Picture picture = CurrentPicture();
   // The window's pixels are lost when it was exposed or resized: then everything is copied.
   const bool whole = !framePresented_ || frameDirty_ || resized ||
                      !shown_.Holds(picture.width, picture.height, image);
   frameDirty_ = false;
   framePresented_ = true;
-  surfaceWidth_ = surface->w;
-  surfaceHeight_ = surface->h;
+  surfaceWidth_ = outputWidth;
+  surfaceHeight_ = outputHeight;
   PictureRectangle part{0, 0, picture.width - 1, picture.height - 1};
   if (whole) {
     shown_.Reset(picture.width, picture.height, image);
-    composed_.assign(picture.pixels,
-                     picture.pixels + static_cast<std::size_t>(picture.width) * picture.height);
   } else {
     if (picture.changed.has_value()) part = *picture.changed;
     for (const PointerOverlay& overlay : {erased, pointer}) {
@@ -546,49 +583,86 @@ void SdlWindowBackend::Present() {
     part = {std::max(part.left, 0), std::max(part.top, 0), std::min(part.right, picture.width - 1),
             std::min(part.bottom, picture.height - 1)};
     if (part.Empty()) return;
-    for (int y = part.top; y <= part.bottom; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * picture.width + part.left;
+  }
+  // The picture's own rows, but for those the pointer is drawn over: copies of them, with it.
+  rows_.resize(static_cast<std::size_t>(picture.height));
+  for (int y = 0; y < picture.height; ++y) {
+    rows_[static_cast<std::size_t>(y)] =
+        picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.width;
+  }
+  if (pointer.drawn) {
+    const PictureRectangle box = ArrowBox(pointer, picture.scale);
+    const PictureRectangle arrow{std::max(box.left, 0), std::max(box.top, 0),
+                                 std::min(box.right, picture.width - 1),
+                                 std::min(box.bottom, picture.height - 1)};
+    composed_.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = arrow.top; y <= arrow.bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * picture.width;
       std::memcpy(composed_.data() + row, picture.pixels + row,
-                  static_cast<std::size_t>(part.right - part.left + 1));
+                  static_cast<std::size_t>(picture.width));
+      rows_[static_cast<std::size_t>(y)] = composed_.data() + row;
     }
+    if (!arrow.Empty()) DrawPointer(pointer, picture, arrow);
   }
-  if (pointer.drawn) DrawPointer(pointer, picture, part);
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   WindowPixels window;
-  window.pixels = static_cast<std::uint8_t*>(surface->pixels);
-  window.pitch = surface->pitch;
-  window.bytesPerPixel = surface->format->BytesPerPixel;
-  window.width = surface->w;
-  window.height = surface->h;
-  for (std::size_t i = 0; i < palette_.size(); ++i) {
-    const std::uint32_t rgb = palette_[i];
-    window.colours[i] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
-                                   rgb & 0xFF);
+  if (surface == nullptr) {
+    sharedImage_.AwaitDisplay();  // the server may still be copying the last parts sent
+    window = sharedImage_.Pixels();
+    for (std::size_t i = 0; i < palette_.size(); ++i) {
+      window.colours[i] = sharedImage_.MapRgb(palette_[i]);
+    }
+    if (whole) {  // the margin: background
+      for (int y = 0; y < window.height; ++y) {
+        auto* row = window.pixels + static_cast<std::ptrdiff_t>(y) * window.pitch;
+        for (int x = 0; x < window.width; ++x) std::memcpy(row + 4 * x, &window.colours[0], 4);
+      }
+    }
+  } else {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    window.pixels = static_cast<std::uint8_t*>(surface->pixels);
+    window.pitch = surface->pitch;
+    window.bytesPerPixel = surface->format->BytesPerPixel;
+    window.width = surface->w;
+    window.height = surface->h;
+    for (std::size_t i = 0; i < palette_.size(); ++i) {
+      const std::uint32_t rgb = palette_[i];
+      window.colours[i] = SDL_MapRGB(surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
+                                     rgb & 0xFF);
+    }
+    if (whole) SDL_FillRect(surface, nullptr, window.colours[0]);  // the margin: background
   }
-  if (whole) SDL_FillRect(surface, nullptr, window.colours[0]);  // the margin: background
-  const PixelRectangle written = shown_.Show(composed_.data(), part, window);
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  const PixelRectangle written = shown_.Show(rows_.data(), part, window);
+  if (surface != nullptr && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   const Clock::time_point converted = Clock::now();
   if (whole) {
-    SDL_UpdateWindowSurface(window_);
-    presentLog_.Present(begun, surface->w, surface->h, converted - begun,
+    if (surface == nullptr) {
+      sharedImage_.Send({PixelRectangle{0, 0, window.width, window.height}});
+    } else {
+      SDL_UpdateWindowSurface(window_);
+    }
+    presentLog_.Present(begun, window.width, window.height, converted - begun,
                         Clock::now() - converted,
-                        static_cast<long long>(surface->w) * surface->h);
+                        static_cast<long long>(window.width) * window.height);
   } else if (written.width > 0 && written.height > 0) {
-    const long long sent = SendWritten(written);
+    const long long sent = SendWritten(written, surface != nullptr);
     presentLog_.Present(begun, written.width, written.height, converted - begun,
                         Clock::now() - converted, sent);
   }
 }
 
-long long SdlWindowBackend::SendWritten(const PixelRectangle& written) {
+long long SdlWindowBackend::SendWritten(const PixelRectangle& written, bool throughSdl) {
   // The display copies every pixel sent, and each rectangle is a request of its own: the
   // parts are sent when they save a good share of the rectangle round them.
   const std::vector<PixelRectangle>& parts = shown_.WrittenParts();
   long long area = 0;
   for (const PixelRectangle& part : parts) area += static_cast<long long>(part.width) * part.height;
   const long long whole = static_cast<long long>(written.width) * written.height;
-  if (parts.size() > 1 && parts.size() <= kMostRectangles && 4 * area < 3 * whole) {
+  const bool inParts = parts.size() > 1 && parts.size() <= kMostRectangles && 4 * area < 3 * whole;
+  if (!throughSdl) {
+    sharedImage_.Send(inParts ? parts : std::vector<PixelRectangle>{written});
+    return inParts ? area : whole;
+  }
+  if (inParts) {
     std::vector<SDL_Rect> rectangles;
     rectangles.reserve(parts.size());
     for (const PixelRectangle& part : parts) {

@@ -29,6 +29,7 @@
 #define GYRO_DEVICE_SCREEN 1
 #endif
 #include "platform/stop_signals.h"
+#include "platform/x11_window_image.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -98,8 +99,11 @@ class SdlWindowBackend final : public Backend {
   PointerOverlay CurrentPointer() const;
   bool FrameDiffers();
   void Present();
-  // Sends what the last Show wrote; answers the window pixels sent.
-  long long SendWritten(const PixelRectangle& written);
+  // Sends what the last Show wrote, through SDL or the shared image; answers the window
+  // pixels sent.
+  long long SendWritten(const PixelRectangle& written, bool throughSdl);
+  // The window's pixels in memory shared with a local X server, where it can be had.
+  void OpenSharedImage();
   static constexpr std::size_t kMostRectangles = 400;
   Picture CurrentPicture();
   // The window's pixels per screen pixel changed: the device screen is drawn again at it.
@@ -126,8 +130,12 @@ class SdlWindowBackend final : public Backend {
   bool videoStarted_ = false;  // the video subsystem is up
   SDL_Window* window_ = nullptr;
   DeviceScreen* device_ = nullptr;
-  std::vector<std::uint8_t> composed_;  // the picture with the pointer, as presented next
+  // The rows of the picture as presented next: its own, or those of composed_ where the
+  // pointer is drawn over them.
+  std::vector<const std::uint8_t*> rows_;
+  std::vector<std::uint8_t> composed_;
   ShownFrame shown_;                    // and as the window shows it
+  X11WindowImage sharedImage_;  // the window's pixels, where not SDL's surface
   int surfaceWidth_ = 0, surfaceHeight_ = 0;  // the window's pixels, as last written
   std::vector<std::uint8_t> presented_;  // the screen's pixels as presented
   PointerOverlay presentedPointer_;

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gyro {
 namespace {
 
@@ -45,6 +49,53 @@ int RunEnd(const std::uint8_t* now, const std::uint8_t* before, int first, int e
   return last;
 }
 
+#if !defined(__SSE2__)
+// Bit i set where byte i of the word is not zero.
+std::uint32_t NonZeroBytes(std::uint64_t word) {
+  word |= word >> 4;
+  word |= word >> 2;
+  word |= word >> 1;
+  word &= 0x0101010101010101u;
+  return static_cast<std::uint32_t>((word * 0x0102040810204080u) >> 56);
+}
+#endif
+
+// Bit i set where pixel i of sixteen differs.
+std::uint32_t DifferingSixteen(const std::uint8_t* now, const std::uint8_t* before) {
+#if defined(__SSE2__)
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before));
+  return ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b))) & 0xFFFFu;
+#else
+  return NonZeroBytes(Word(now) ^ Word(before)) |
+         NonZeroBytes(Word(now + 8) ^ Word(before + 8)) << 8;
+#endif
+}
+
+// Whether sixty-four pixels are all alike.
+bool SameSixtyFour(const std::uint8_t* now, const std::uint8_t* before) {
+#if defined(__SSE2__)
+  __m128i same = _mm_set1_epi8(-1);
+  for (int i = 0; i < 64; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + i));
+    same = _mm_and_si128(same, _mm_cmpeq_epi8(a, b));
+  }
+  return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+  std::uint64_t difference = 0;
+  for (int i = 0; i < 64; i += 8) difference |= Word(now + i) ^ Word(before + i);
+  return difference == 0;
+#endif
+}
+
+// The same for count < 16 pixels.
+std::uint32_t DifferingFew(const std::uint8_t* now, const std::uint8_t* before, int count) {
+  std::uint32_t bits = 0;
+  for (int i = 0; i < count; ++i) bits |= static_cast<std::uint32_t>(now[i] != before[i]) << i;
+  return bits;
+}
+
 }  // namespace
 
 void ShownFrame::Reset(int width, int height, const PixelRectangle& image) {
@@ -81,7 +132,7 @@ bool ShownFrame::Holds(int width, int height, const PixelRectangle& image) const
          image.width == image_.width && image.height == image_.height;
 }
 
-void ShownFrame::ConvertRun(const std::uint8_t* next, int y, int first, int last,
+void ShownFrame::ConvertRun(const std::uint8_t* source, int y, int first, int last,
                             WindowPixels& window) const {
   const int x0 = std::max(columnStart_[static_cast<std::size_t>(first)], 0);
   const int x1 = std::min(columnStart_[static_cast<std::size_t>(last) + 1], window.width);
@@ -89,7 +140,6 @@ void ShownFrame::ConvertRun(const std::uint8_t* next, int y, int first, int last
   const int y1 = std::min(rowStart_[static_cast<std::size_t>(y) + 1], window.height);
   if (x0 >= x1 || y0 >= y1) return;
   const int bytes = window.bytesPerPixel;
-  const std::uint8_t* source = next + static_cast<std::ptrdiff_t>(y) * width_;
   std::uint8_t* row = window.pixels + static_cast<std::ptrdiff_t>(y0) * window.pitch +
                       static_cast<std::ptrdiff_t>(x0) * bytes;
   if (bytes == 4 && x0 == columnStart_[static_cast<std::size_t>(first)] &&
@@ -97,13 +147,7 @@ void ShownFrame::ConvertRun(const std::uint8_t* next, int y, int first, int last
     // Each picture pixel looked up once and written over the window columns it covers.
     std::uint8_t* out = row;
     if (uniformSpan_ == 1) {
-      // Two pixels a lookup.
-      int x = first;
-      for (; x < last; x += 2, out += 8) {
-        const std::uint64_t pair = pairs_[(source[x] & 15) | (source[x + 1] & 15) << 4];
-        std::memcpy(out, &pair, 8);
-      }
-      if (x == last) std::memcpy(out, &window.colours[source[x] & 15], 4);
+      conversion_.Convert(source + first, last - first + 1, out);
     } else if (uniformSpan_ == 2) {
       for (int x = first; x <= last; ++x, out += 8) {
         const std::uint64_t colour = window.colours[source[x] & 15];
@@ -185,21 +229,95 @@ void ShownFrame::CollectParts(const WindowPixels& window) {
   }
 }
 
+bool ShownFrame::Direct(const WindowPixels& window) const {
+  return window.bytesPerPixel == 4 && image_.width == width_ && image_.height == height_ &&
+         image_.x >= 0 && image_.y >= 0 && image_.x + image_.width <= window.width &&
+         image_.y + image_.height <= window.height;
+}
+
+void ShownFrame::ShowRow(const std::uint8_t* now, int y, int left, int right,
+                         WindowPixels& window, int& first, int& last) {
+  std::uint8_t* before = shown_.data() + static_cast<std::size_t>(y) * width_;
+  if (std::memcmp(now + left, before + left, right - left + 1) == 0) return;
+  for (int from = NextDiffering(now, before, left, right + 1); from <= right;
+       from = NextDiffering(now, before, from, right + 1)) {
+    const int end = RunEnd(now, before, from, right + 1);
+    ConvertRun(now, y, from, end, window);
+    std::memcpy(before + from, now + from, static_cast<std::size_t>(end - from + 1));
+    MarkTiles(y, from, end);
+    first = std::min(first, from);
+    last = std::max(last, end);
+    from = end + 1;
+  }
+}
+
+void ShownFrame::ShowRowDirectly(const std::uint8_t* now, int y, int left, int right,
+                                 WindowPixels& window, int& first, int& last) {
+  std::uint8_t* before = shown_.data() + static_cast<std::size_t>(y) * width_;
+  std::uint8_t* out = window.pixels +
+                      static_cast<std::ptrdiff_t>(image_.y + y) * window.pitch +
+                      static_cast<std::ptrdiff_t>(image_.x) * 4;
+  if (std::memcmp(now + left, before + left, right - left + 1) == 0) return;
+  std::uint8_t* tiles = tiles_.data() + static_cast<std::size_t>(y / kTileRows) * tilesAcross_;
+  // The steps that differ one after another are converted in one go.
+  int runBegin = -1, runEnd = -1;
+  int firstHere = width_, lastHere = -1;
+  const auto flush = [&] {
+    const std::size_t count = static_cast<std::size_t>(runEnd - runBegin);
+    conversion_.Convert(now + runBegin, static_cast<int>(count),
+                        out + 4 * static_cast<std::ptrdiff_t>(runBegin));
+    std::memcpy(before + runBegin, now + runBegin, count);
+    runBegin = -1;
+  };
+  for (int x = left; x <= right; x += 16) {
+    // Long stretches alike, as most of a row is, are passed over faster.
+    while (runBegin < 0 && x + 64 <= right + 1 && SameSixtyFour(now + x, before + x)) x += 64;
+    if (x > right) break;
+    const int count = std::min(16, right - x + 1);
+    const std::uint32_t bits = count == 16 ? DifferingSixteen(now + x, before + x)
+                                           : DifferingFew(now + x, before + x, count);
+    if (bits == 0) {
+      if (runBegin >= 0) flush();
+      continue;
+    }
+    const int from = x + std::countr_zero(bits);
+    lastHere = x + 31 - std::countl_zero(bits);
+    if (firstHere > from) firstHere = from;
+    // Sixteen pixels reach into two tiles at most.
+    tiles[from / kTileColumns] = 1;
+    tiles[lastHere / kTileColumns] = 1;
+    if (runBegin < 0) runBegin = x;
+    runEnd = x + count;
+  }
+  if (runBegin >= 0) flush();
+  if (lastHere < 0) return;
+  first = std::min(first, firstHere);
+  last = std::max(last, lastHere);
+}
+
 PixelRectangle ShownFrame::Show(const std::uint8_t* next, const PictureRectangle& part,
+                                WindowPixels& window) {
+  rows_.resize(static_cast<std::size_t>(height_));
+  for (int y = 0; y < height_; ++y) {
+    rows_[static_cast<std::size_t>(y)] = next + static_cast<std::ptrdiff_t>(y) * width_;
+  }
+  return Show(rows_.data(), part, window);
+}
+
+PixelRectangle ShownFrame::Show(const std::uint8_t* const* rows, const PictureRectangle& part,
                                 WindowPixels& window) {
   PixelRectangle written;
   parts_.clear();
-  if (window.colours != pairColours_) {
-    pairColours_ = window.colours;
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-      pairs_[i] = window.colours[i & 15] | std::uint64_t{window.colours[i >> 4]} << 32;
-    }
-  }
+  if (window.colours != conversion_.Colours()) conversion_.SetColours(window.colours);
   if (width_ == 0 || height_ == 0 || image_.width <= 0 || image_.height <= 0) return written;
   if (whole_) {
     whole_ = false;
-    std::memcpy(shown_.data(), next, shown_.size());
-    for (int y = 0; y < height_; ++y) ConvertRun(next, y, 0, width_ - 1, window);
+    for (int y = 0; y < height_; ++y) {
+      const std::uint8_t* row = rows[y];
+      std::memcpy(shown_.data() + static_cast<std::size_t>(y) * width_, row,
+                  static_cast<std::size_t>(width_));
+      ConvertRun(row, y, 0, width_ - 1, window);
+    }
     const int x0 = std::max(image_.x, 0), y0 = std::max(image_.y, 0);
     const int x1 = std::min(image_.x + image_.width, window.width);
     const int y1 = std::min(image_.y + image_.height, window.height);
@@ -211,23 +329,19 @@ PixelRectangle ShownFrame::Show(const std::uint8_t* next, const PictureRectangle
   const int right = std::min(part.right, width_ - 1);
   const int bottom = std::min(part.bottom, height_ - 1);
   int minX = width_, minY = height_, maxX = -1, maxY = -1;
+  const bool direct = Direct(window);
   for (int y = top; y <= bottom && left <= right; ++y) {
-    const std::size_t offset = static_cast<std::size_t>(y) * width_;
-    const std::uint8_t* now = next + offset;
-    std::uint8_t* before = shown_.data() + offset;
-    if (std::memcmp(now + left, before + left, right - left + 1) == 0) continue;
-    for (int first = NextDiffering(now, before, left, right + 1); first <= right;
-         first = NextDiffering(now, before, first, right + 1)) {
-      const int last = RunEnd(now, before, first, right + 1);
-      ConvertRun(next, y, first, last, window);
-      std::memcpy(before + first, now + first, static_cast<std::size_t>(last - first + 1));
-      MarkTiles(y, first, last);
-      minX = std::min(minX, first);
-      maxX = std::max(maxX, last);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
-      first = last + 1;
+    int first = width_, last = -1;
+    if (direct) {
+      ShowRowDirectly(rows[y], y, left, right, window, first, last);
+    } else {
+      ShowRow(rows[y], y, left, right, window, first, last);
     }
+    if (last < 0) continue;
+    minX = std::min(minX, first);
+    maxX = std::max(maxX, last);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
   }
   CollectParts(window);
   if (maxX < 0) return written;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/palette_conversion.h"
 #include "platform/scaled_copy.h"
 
 namespace gyro {
@@ -24,6 +25,10 @@ class ShownFrame {
   // window. Answers the window pixels written, as one rectangle (empty when nothing differed).
   PixelRectangle Show(const std::uint8_t* next, const PictureRectangle& part,
                       WindowPixels& window);
+  // The same for a picture given row by row (`rows[y]` its row y, height_ of them), so that a
+  // few rows can come from elsewhere (the pointer drawn over them) without copying the rest.
+  PixelRectangle Show(const std::uint8_t* const* rows, const PictureRectangle& part,
+                      WindowPixels& window);
   // The window pixels the last Show wrote, as rectangles that do not overlap, each a run of
   // tiles in a band of rows: a frame that changes along a few lines across the picture
   // sends much less than the one rectangle round all of it.
@@ -34,8 +39,18 @@ class ShownFrame {
   static constexpr int kTileRows = 16;
 
  private:
-  // Converts picture pixels [first, last] of row y into the window.
-  void ConvertRun(const std::uint8_t* next, int y, int first, int last,
+  // Picture pixels [left, right] of row y (whose pixels are `now`) shown, and the columns
+  // that differed, first and last, widened by them.
+  void ShowRow(const std::uint8_t* now, int y, int left, int right, WindowPixels& window,
+               int& first, int& last);
+  // The same where the picture is shown 1:1 in 4-byte pixels and lies wholly in the window:
+  // sixteen pixels compared a step, and the steps that differ converted whole (their equal
+  // pixels written again as they are shown).
+  void ShowRowDirectly(const std::uint8_t* now, int y, int left, int right,
+                       WindowPixels& window, int& first, int& last);
+  bool Direct(const WindowPixels& window) const;
+  // Converts picture pixels [first, last] of row y (whose pixels are `source`) into the window.
+  void ConvertRun(const std::uint8_t* source, int y, int first, int last,
                   WindowPixels& window) const;
   // Window columns [x0, x1) of a row, each from the picture column it maps to.
   void ConvertMapped(const std::uint8_t* source, int x0, int x1, int bytes,
@@ -53,10 +68,8 @@ class ShownFrame {
   // The picture column of each window column of the image.
   std::vector<int> columnSource_;
   int uniformSpan_ = 0;  // window columns per picture column, when they are all alike
-  // Two window pixels (little-endian, the first in the low half) for each pair of indices,
-  // the first in the low four bits, made from these colours.
-  std::array<std::uint64_t, 256> pairs_{};
-  std::array<std::uint32_t, 16> pairColours_{};
+  PaletteConversion conversion_;
+  std::vector<const std::uint8_t*> rows_;  // the rows of a picture given whole
   int tilesAcross_ = 0, tilesDown_ = 0;
   std::vector<std::uint8_t> tiles_;  // written since the last Show began, row by row
   std::vector<PixelRectangle> parts_;

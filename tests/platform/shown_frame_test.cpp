@@ -183,5 +183,64 @@ TEST(ShownFrameTest, ThePartsWrittenCoverEveryChangedPixelAndLittleElse) {
   }
 }
 
+
+// Shown 1:1, parts of every width at odd places, with changes at the rows' ends and at the
+// part's edges: the window holds the picture as it was shown before, with the part's pixels
+// of the new frame; pixels beside the part are not taken up even where they differ; and the
+// rectangle answered is exactly the one round the pixels that differed in the part.
+TEST(ShownFrameTest, ShownOneToOneTakesUpExactlyThePartsDifferingPixels) {
+  constexpr int width = 203, height = 37;
+  const PixelRectangle image{5, 3, width, height};
+  Window window(width + 11, height + 6, 4);
+  Window reference(width + 11, height + 6, 4);
+  std::vector<std::uint8_t> frame(width * height, 4), expected = frame;
+  ShownFrame shown;
+  shown.Reset(width, height, image);
+  const PictureRectangle all{0, 0, width - 1, height - 1};
+  shown.Show(frame.data(), all, window.view);
+  std::mt19937 random(33);
+  std::uniform_int_distribution<int> column(0, width - 1), row(0, height - 1), colour(0, 255);
+  for (int step = 0; step < 300; ++step) {
+    // Both ends of some rows, a run of any length, and scattered pixels, in any index
+    // (the high bits are not the palette's).
+    const int y = row(random);
+    frame[y * width] = static_cast<std::uint8_t>(colour(random));
+    frame[y * width + width - 1] = static_cast<std::uint8_t>(colour(random));
+    const int runStart = column(random), runRow = row(random);
+    const int runLength = std::min(step % 40 + 1, width - runStart);
+    for (int x = runStart; x < runStart + runLength; ++x) {
+      frame[runRow * width + x] = static_cast<std::uint8_t>(colour(random));
+    }
+    for (int i = 0; i < step % 5; ++i) {
+      frame[row(random) * width + column(random)] = static_cast<std::uint8_t>(colour(random));
+    }
+    int left = column(random), right = column(random), top = row(random), bottom = row(random);
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (step % 4 == 0) left = 0, right = width - 1;
+    int minX = width, maxX = -1, minY = height, maxY = -1;
+    for (int yy = top; yy <= bottom; ++yy) {
+      for (int xx = left; xx <= right; ++xx) {
+        const int at = yy * width + xx;
+        if (frame[at] == expected[at]) continue;
+        expected[at] = frame[at];
+        minX = std::min(minX, xx), maxX = std::max(maxX, xx);
+        minY = std::min(minY, yy), maxY = std::max(maxY, yy);
+      }
+    }
+    const PixelRectangle written = shown.Show(frame.data(), {left, top, right, bottom}, window.view);
+    CopyScaled(IndexedPicture{expected.data(), width, height}, all, image, reference.view);
+    ASSERT_EQ(window.pixels, reference.pixels) << "step " << step;
+    if (maxX < 0) {
+      EXPECT_EQ(written.width * written.height, 0) << "step " << step;
+    } else {
+      EXPECT_EQ(written.x, image.x + minX) << "step " << step;
+      EXPECT_EQ(written.y, image.y + minY) << "step " << step;
+      EXPECT_EQ(written.width, maxX - minX + 1) << "step " << step;
+      EXPECT_EQ(written.height, maxY - minY + 1) << "step " << step;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gyro
