@@ -147,24 +147,41 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
       std::min(ay, by) + (flat ? first : 0) >= 0 && std::max(ay, by) + (flat ? last : 0) < height) {
     // Wholly on the screen: the thin line's pixels are the screen's own indices, and the box
     // is the line's.
-    // The sink goes in as a copy, so that its state stays in registers past the pixel writes.
-    struct Across {
-      Sink sink;
-      std::ptrdiff_t stride;
-      long long start;
-      int count;
-      bool changed = false;
-      void operator()(int pixel) {
-        changed |= sink.Paint(static_cast<std::size_t>(pixel + start), count, stride);
+    auto step = [&](auto runLength, auto runStride) {
+      // The sink goes in as a copy, so that its state stays in registers past the pixel
+      // writes.
+      struct Across {
+        Sink sink;
+        decltype(runStride) stride;
+        long long start;
+        decltype(runLength) count;
+        bool changed = false;
+        void operator()(long long pixel) {
+          changed |= sink.Paint(static_cast<std::size_t>(pixel + start), count, stride);
+        }
+      };
+      const Across across{sink, runStride, first * static_cast<long long>(runStride), runLength};
+      // A steep line's runs lie along rows, side by side.
+      if constexpr (std::is_same_v<decltype(runStride), Contiguous>) {
+        return raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)
+            .changed;
+      } else {
+        return raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across)
+            .changed;
       }
     };
-    const std::ptrdiff_t stride = flat ? width : 1;
-    const Across across{sink, stride, first * stride, strokeWidth};
-    const bool changed =
-        flat ? raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across)
-                   .changed
-             : raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)
-                   .changed;
+    auto stepAcross = [&](auto runLength) {
+      return flat ? step(runLength, static_cast<std::ptrdiff_t>(width))
+                  : step(runLength, Contiguous{});
+    };
+    bool changed = false;
+    switch (strokeWidth) {
+      case 1: changed = stepAcross(StrokeCount<1>{}); break;
+      case 2: changed = stepAcross(StrokeCount<2>{}); break;
+      case 3: changed = stepAcross(StrokeCount<3>{}); break;
+      case 4: changed = stepAcross(StrokeCount<4>{}); break;
+      default: changed = stepAcross(strokeWidth); break;
+    }
     if (changed) sink.Include(box);
     return;
   }
