@@ -157,7 +157,13 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
         decltype(runLength) count;
         bool changed = false;
         void operator()(long long pixel) {
-          changed |= sink.Paint(static_cast<std::size_t>(pixel + start), count, stride);
+          // Once a pixel has changed, the line counts as changed: the rest need not be read.
+          const auto index = static_cast<std::size_t>(pixel + start);
+          if (changed) {
+            sink.Fill(index, count, stride);
+          } else {
+            changed = sink.Paint(index, count, stride);
+          }
         }
       };
       const Across across{sink, runStride, first * static_cast<long long>(runStride), runLength};

@@ -61,6 +61,24 @@ class DeviceRunPainter {
     }
     return changed;
   }
+  // Paint without telling whether anything changed, for once something has: no pixel need be
+  // read first.
+  template <class Count, class Stride>
+  void Fill(std::size_t index, Count count, Stride stride) {
+    if (exclusiveOr_) {
+      Paint(index, count, stride);
+      return;
+    }
+    if constexpr (std::is_same_v<Stride, Contiguous> && !std::is_same_v<Count, int>) {
+      if constexpr (Count::value <= 4) {
+        FillWords<Count::value>(pixels_ + index);
+        return;
+      }
+    }
+    std::uint8_t* const p = pixels_ + index;
+    const std::uint8_t colour = colour_;
+    for (int i = 0; i < count; ++i) p[i * stride] = colour;
+  }
   void Include(const DeviceRect& box) {
     if (changed_.Empty()) {
       changed_ = box;
@@ -81,6 +99,18 @@ class DeviceRunPainter {
   bool exclusiveOr_;
   DeviceRect changed_;
 
+  template <int count>
+  void FillWords(std::uint8_t* p) const {
+    if constexpr (count == 3) {
+      FillWords<2>(p);
+      FillWords<1>(p + 2);
+    } else {
+      using Word = std::conditional_t<count == 1, std::uint8_t,
+                                      std::conditional_t<count == 2, std::uint16_t, std::uint32_t>>;
+      const Word fill = static_cast<Word>(colour_ * static_cast<Word>(0x01010101u));
+      std::memcpy(p, &fill, sizeof fill);
+    }
+  }
   // count (1 to 4) pixels side by side at p, as one or two words.
   template <int count>
   bool PaintWords(std::uint8_t* p) const {
@@ -112,6 +142,10 @@ struct DevicePixelCollector {
   bool Paint(std::size_t index, Count count, Stride stride) {
     for (int i = 0; i < count; ++i) out.push_back(static_cast<int>(index + i * stride));
     return count > 0;
+  }
+  template <class Count, class Stride>
+  void Fill(std::size_t index, Count count, Stride stride) {
+    Paint(index, count, stride);
   }
   void Include(const DeviceRect&) {}
 };

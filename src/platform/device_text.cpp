@@ -78,8 +78,13 @@ void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale
         const auto left = static_cast<int>(x0), row = static_cast<int>(y0);
         bool changed = false;
         for (const DeviceGlyphRuns::Run& run : shape.runs) {
-          changed |= paint.Paint(static_cast<std::size_t>(row + run.y) * grid.width + left + run.x1,
-                                 run.x2 - run.x1 + 1, Contiguous{});
+          const std::size_t index =
+              static_cast<std::size_t>(row + run.y) * grid.width + left + run.x1;
+          if (changed) {
+            paint.Fill(index, run.x2 - run.x1 + 1, Contiguous{});
+          } else {
+            changed = paint.Paint(index, run.x2 - run.x1 + 1, Contiguous{});
+          }
         }
         if (changed) {
           paint.Include({left + box.left, row + box.top, left + box.right, row + box.bottom});
