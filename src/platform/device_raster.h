@@ -96,21 +96,29 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
   const double t = (at - from) / along;
   const double d = 1 - t * t;
   if (!(d > 1e-6) || std::abs(centre) > 1e9 || radius > 1e9) return false;
-  const double half = radius * std::sqrt(d);
+  const double root = std::sqrt(d);
+  const double half = radius * root;
   // The error of d is below 1e-15, of the root below that over 2 sqrt(d), and each sum adds
   // an ulp: a generous bound on how far half, centre - half and centre + half may lie from the
   // long double values.
-  const double error = radius * 1e-15 / std::sqrt(d) + (std::abs(centre) + radius) * 1e-15 + 1e-12;
+  const double error = radius * 1e-15 / root + (std::abs(centre) + radius) * 1e-15 + 1e-12;
   const double near = centre - half, far = centre + half;
-  auto sure = [error](double v) {
-    const double offHalf = std::abs(v - std::floor(v) - 0.5);
+  // The floor of a v within 2e9 of 0, exactly, without the library's call.
+  auto floor = [](double v) {
+    const auto whole = static_cast<long long>(v);  // towards 0
+    return whole - (static_cast<double>(whole) > v ? 1 : 0);
+  };
+  const long long nearFloor = floor(near), farFloor = floor(far);
+  auto sure = [error](double v, long long vFloor) {
+    const double offHalf = std::abs(v - static_cast<double>(vFloor) - 0.5);
     return offHalf > error;
   };
-  if (!sure(near) || !sure(far)) return false;
+  if (!sure(near, nearFloor) || !sure(far, farFloor)) return false;
+  // Away from the half, v + 0.5 rounds down to where v does, plus one past the half.
   runs = {};
-  runs.from1 = static_cast<long long>(std::floor(near + 0.5)) + first;
+  runs.from1 = nearFloor + (near - static_cast<double>(nearFloor) > 0.5 ? 1 : 0) + first;
   runs.to1 = runs.from1 + strokeWidth - 1;
-  runs.from2 = static_cast<long long>(std::floor(far + 0.5)) + first;
+  runs.from2 = farFloor + (far - static_cast<double>(farFloor) > 0.5 ? 1 : 0) + first;
   runs.to2 = runs.from2 + strokeWidth - 1;
   if (runs.from2 <= runs.to1 + 1) {
     runs.to1 = std::max(runs.to1, runs.to2);
