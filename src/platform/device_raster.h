@@ -279,6 +279,10 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
   // The part of a row's run that the columns left.
   auto rest = [&](long long y, long long from, long long to) {
     from = std::max(from, 0LL), to = std::min(to, grid.width - 1LL);
+    if (from <= to && (to < firstColumn || from > lastColumn)) {  // beside every column drawn
+      sink.Row(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to));
+      return;
+    }
     while (from <= to) {
       while (from <= to && drawnInColumn(from, y)) ++from;
       long long end = from;
