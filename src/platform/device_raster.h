@@ -129,9 +129,6 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
 
 }  // namespace device_raster_detail
 
-// How many rows ahead a steep line asks for its pixels' cache lines.
-constexpr long long kRowsAhead = 8;
-
 // Hands sink each on-screen pixel of the line from device pixel (x1, y1) to (x2, y2) once,
 // strokeWidth pixels wide across its minor axis: one pixel per step along the major axis, the
 // minor coordinate rounded (halves up), as runs across the line.
@@ -166,14 +163,10 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
         decltype(runStride) stride;
         long long start;
         decltype(runLength) count;
-        long long ahead;
         bool changed = false;
         void operator()(long long pixel) {
           // Once a pixel has changed, the line counts as changed: the rest need not be read.
           const auto index = static_cast<std::size_t>(pixel + start);
-          if constexpr (std::is_same_v<decltype(stride), Contiguous>) {
-            sink.Prefetch(index + static_cast<std::size_t>(ahead));
-          }
           if (changed) {
             sink.Fill(index, count, stride);
           } else {
@@ -181,8 +174,7 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
           }
         }
       };
-      const Across across{sink, runStride, first * static_cast<long long>(runStride), runLength,
-                          kRowsAhead * width};
+      const Across across{sink, runStride, first * static_cast<long long>(runStride), runLength};
       // A steep line's runs lie along rows, side by side.
       if constexpr (std::is_same_v<decltype(runStride), Contiguous>) {
         return raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)

@@ -79,12 +79,6 @@ class DeviceRunPainter {
     const std::uint8_t colour = colour_;
     for (int i = 0; i < count; ++i) p[i * stride] = colour;
   }
-  // Asks for the pixel's cache line ahead of its writing, where the hardware does not: a
-  // steep line's rows lie a row's width apart, across pages.
-  void Prefetch(std::size_t index) const {
-    // As an address, not a pointer: the pixel asked for may lie past the screen's end.
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(pixels_) + index), 1);
-  }
   void Include(const DeviceRect& box) {
     if (changed_.Empty()) {
       changed_ = box;
@@ -153,7 +147,6 @@ struct DevicePixelCollector {
   void Fill(std::size_t index, Count count, Stride stride) {
     Paint(index, count, stride);
   }
-  void Prefetch(std::size_t) const {}
   void Include(const DeviceRect&) {}
 };
 
