@@ -72,12 +72,6 @@ long long NearestCircleOffset(long long radiusSquared, long long x);
 // The last offset of the octant from the top, where x <= y.
 long long CircleOctantEnd(long long radius);
 
-// All ones when rest has reached denominator, else none. A mask, not a branch: on a line
-// near the diagonal the carry comes at no pattern the branch predictor can follow.
-inline long long CarryMask(long long rest, long long denominator) {
-  return -static_cast<long long>(rest >= denominator);
-}
-
 // Steps along the major axis over [from, to] (within the screen), the minor coordinate being
 // minor0 + direction * floor((2 slope t + bias) / (2 dMajor)) at t = major - major0, kept as a
 // quotient and remainder so that each step costs an addition; 0 <= slope <= dMajor, dMajor > 0,
@@ -112,9 +106,10 @@ Plot StepLine(long long major0, long long minor0, long long direction, long long
       plot(pixel);
       pixel += majorStride;
       rest += step;
-      const long long carry = CarryMask(rest, denominator);
-      rest -= denominator & carry;
-      pixel += minorMove & carry;
+      if (rest >= denominator) {
+        rest -= denominator;
+        pixel += minorMove;
+      }
     }
     return plot;
   }
@@ -124,10 +119,11 @@ Plot StepLine(long long major0, long long minor0, long long direction, long long
     }
     pixel += majorStride;
     rest += step;
-    const long long carry = CarryMask(rest, denominator);
-    rest -= denominator & carry;
-    minor += direction & carry;
-    pixel += minorMove & carry;
+    if (rest >= denominator) {
+      rest -= denominator;
+      minor += direction;
+      pixel += minorMove;
+    }
   }
   return plot;
 }
