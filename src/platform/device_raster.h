@@ -100,8 +100,9 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
   const double half = radius * root;
   // The error of d is below 1e-15, of the root below that over 2 sqrt(d), and each sum adds
   // an ulp: a generous bound on how far half, centre - half and centre + half may lie from the
-  // long double values.
-  const double error = radius * 1e-15 / root + (std::abs(centre) + radius) * 1e-15 + 1e-12;
+  // long double values. It is kept times the root, so that no division is needed.
+  const double errorTimesRoot =
+      radius * 1e-15 + ((std::abs(centre) + radius) * 1e-15 + 1e-12) * root;
   const double near = centre - half, far = centre + half;
   // The floor of a v within 2e9 of 0, exactly, without the library's call.
   auto floor = [](double v) {
@@ -109,9 +110,9 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
     return whole - (static_cast<double>(whole) > v ? 1 : 0);
   };
   const long long nearFloor = floor(near), farFloor = floor(far);
-  auto sure = [error](double v, long long vFloor) {
+  auto sure = [errorTimesRoot, root](double v, long long vFloor) {
     const double offHalf = std::abs(v - static_cast<double>(vFloor) - 0.5);
-    return offHalf > error;
+    return offHalf * root > errorTimesRoot;
   };
   if (!sure(near, nearFloor) || !sure(far, farFloor)) return false;
   // Away from the half, v + 0.5 rounds down to where v does, plus one past the half.
