@@ -105,11 +105,11 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
       radius * 1e-15 + ((std::abs(centre) + radius) * 1e-15 + 1e-12) * root;
   const double near = centre - half, far = centre + half;
   // The floor of a v within 2e9 of 0, exactly, without the library's call.
-  auto floor = [](double v) {
+  auto floorOf = [](double v) {
     const auto whole = static_cast<long long>(v);  // towards 0
     return whole - (static_cast<double>(whole) > v ? 1 : 0);
   };
-  const long long nearFloor = floor(near), farFloor = floor(far);
+  const long long nearFloor = floorOf(near), farFloor = floorOf(far);
   auto sure = [errorTimesRoot, root](double v, long long vFloor) {
     const double offHalf = std::abs(v - static_cast<double>(vFloor) - 0.5);
     return offHalf * root > errorTimesRoot;

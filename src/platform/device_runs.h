@@ -99,14 +99,17 @@ class DeviceRunPainter {
   bool exclusiveOr_;
   DeviceRect changed_;
 
+  // A word of count (1, 2 or 4) pixels.
+  template <int count>
+  using RunWord = std::conditional_t<count == 1, std::uint8_t,
+                                     std::conditional_t<count == 2, std::uint16_t, std::uint32_t>>;
   template <int count>
   void FillWords(std::uint8_t* p) const {
     if constexpr (count == 3) {
       FillWords<2>(p);
       FillWords<1>(p + 2);
     } else {
-      using Word = std::conditional_t<count == 1, std::uint8_t,
-                                      std::conditional_t<count == 2, std::uint16_t, std::uint32_t>>;
+      using Word = RunWord<count>;
       const Word fill = static_cast<Word>(colour_ * static_cast<Word>(0x01010101u));
       std::memcpy(p, &fill, sizeof fill);
     }
@@ -117,8 +120,7 @@ class DeviceRunPainter {
     if constexpr (count == 3) {
       return PaintWords<2>(p) | PaintWords<1>(p + 2);
     } else {
-      using Word = std::conditional_t<count == 1, std::uint8_t,
-                                      std::conditional_t<count == 2, std::uint16_t, std::uint32_t>>;
+      using Word = RunWord<count>;
       const Word fill = static_cast<Word>(colour_ * static_cast<Word>(0x01010101u));
       Word was;
       std::memcpy(&was, p, sizeof was);
