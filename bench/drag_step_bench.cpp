@@ -15,11 +15,15 @@
 namespace gyro {
 namespace {
 
-// The drag's steps, with what they touched.
-void DragSteps(benchmark::State& state, Figure& figure, PointObject* dragged) {
+// The drag's steps alone: instruction counts are taken in this function (toggled on its name),
+// so what the steps touched is counted outside it, and it must stay a function of its own.
+[[gnu::noinline]] void DragSteps(benchmark::State& state, PointObject* dragged) { DragBackAndForth(state, dragged); }
+
+void MeasureDrag(benchmark::State& state, Figure& figure, PointObject* dragged) {
   const std::uint64_t computedBefore = figure.context.computedAnswers;
-  DragBackAndForth(state, dragged);
+  DragSteps(state, dragged);
   state.counters["objects"] = static_cast<double>(figure.all.size());
+  state.counters["marked points"] = static_cast<double>(figure.context.markedPoints.size());
   state.counters["descendants"] = static_cast<double>(DescendantCount(dragged));
   state.counters["computed/step"] =
       benchmark::Counter(static_cast<double>(figure.context.computedAnswers - computedBefore),
@@ -29,7 +33,7 @@ void DragSteps(benchmark::State& state, Figure& figure, PointObject* dragged) {
 void BM_DragStepMixedFigure(benchmark::State& state) {
   Figure figure;
   PointObject* dragged = figure.BuildMixed(static_cast<int>(state.range(0)));
-  DragSteps(state, figure, dragged);
+  MeasureDrag(state, figure, dragged);
 }
 BENCHMARK(BM_DragStepMixedFigure)
     ->Arg(10)
@@ -60,14 +64,14 @@ void BM_DragStepSpokeFigure(benchmark::State& state) {
   Figure figure;
   PointObject* dragged = figure.LoadSpokes(static_cast<int>(state.range(0)), state);
   if (dragged == nullptr) return;
-  DragSteps(state, figure, dragged);
+  MeasureDrag(state, figure, dragged);
 }
 BENCHMARK(BM_DragStepSpokeFigure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_DragStepMidpointChain(benchmark::State& state) {
   Figure figure;
   PointObject* dragged = figure.BuildChain(static_cast<int>(state.range(0)));
-  DragSteps(state, figure, dragged);
+  MeasureDrag(state, figure, dragged);
 }
 BENCHMARK(BM_DragStepMidpointChain)->Arg(10)->Arg(20)->Arg(30)->Unit(benchmark::kMicrosecond);
 
@@ -76,7 +80,7 @@ void BM_DragStepMidpointChainRecomputed(benchmark::State& state) {
   Figure figure;
   PointObject* dragged = figure.BuildChain(static_cast<int>(state.range(0)));
   figure.context.keepComputedGeometry = false;
-  DragSteps(state, figure, dragged);
+  MeasureDrag(state, figure, dragged);
 }
 BENCHMARK(BM_DragStepMidpointChainRecomputed)
     ->Arg(10)

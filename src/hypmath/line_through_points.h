@@ -32,6 +32,19 @@ struct IdealPlaces {
   bool second = false;
 };
 
+// The two ends of the line through p and q, first beyond p and second beyond q, as
+// LineThroughPoints finds them: both undefined when either is.
+template <class R>
+LineEndsResult<R> EndsOfLineThroughPoints(BasicExtComplex<R> p, BasicExtComplex<R> q,
+                                    IdealPlaces ideal = {}) {
+  const BasicExtComplex<R> undefined = ComplexUndefined<R>();
+  if (!IsFinite(p) || !IsFinite(q) || CEqual(p, q)) return {undefined, undefined};
+  const BasicExtComplex<R> end1 = ideal.first ? p : EndBeyond(p, q);
+  const BasicExtComplex<R> end2 = ideal.second ? q : EndBeyond(q, p);
+  if (!IsFinite(end1) || !IsFinite(end2)) return {undefined, undefined};
+  return {end1, end2};
+}
+
 // The line through p and q, first end beyond p and second beyond q, with the Euclidean centre
 // of its carrying circle: 2 e1 e2 / (e1 + e2), and infinity for a line through the centre of
 // the disk (exactly when the bracket's d entry is 0, as for a line through 0 itself).
@@ -40,10 +53,8 @@ template <class R>
 LineCircleResult<R> LineThroughPoints(BasicExtComplex<R> p, BasicExtComplex<R> q,
                                       IdealPlaces ideal = {}) {
   const BasicExtComplex<R> undefined = ComplexUndefined<R>();
-  if (!IsFinite(p) || !IsFinite(q) || CEqual(p, q)) return {undefined, undefined, undefined};
-  const BasicExtComplex<R> end1 = ideal.first ? p : EndBeyond(p, q);
-  const BasicExtComplex<R> end2 = ideal.second ? q : EndBeyond(q, p);
-  if (!IsFinite(end1) || !IsFinite(end2)) return {undefined, undefined, undefined};
+  const auto [end1, end2] = EndsOfLineThroughPoints(p, q, ideal);
+  if (!IsFinite(end1)) return {undefined, undefined, undefined};
   const BasicMatrixEntries<R> x = MatSplit(BracketOfPointGenerators(p, q));
   if (IsZero(x.d)) return {end1, end2, ComplexInfinity<R>()};
   const BasicExtComplex<R> centre =

@@ -23,8 +23,6 @@ double SquareRoot(double a) {
 
 }  // namespace
 
-Real6::Real6(long double v) : Real6(RoundToReal6(v)) {}
-
 Real6 Real6::Largest() { return Exact(DoubleFromBits(kLargestBits)); }
 
 Real6 Real6::Smallest() { return Exact(DoubleFromBits(kSmallestBits)); }
@@ -41,13 +39,6 @@ Real6 Real6::NextUp() const {
 }
 
 Real6 Real6::NextDown() const { return -(-*this).NextUp(); }
-
-Real6 RoundToReal6(long double v) {
-  // The nearest double and the exact rest: v has 64 bits, so v - high fits in a double.
-  const double high = static_cast<double>(v);
-  const double rest = std::isfinite(high) ? static_cast<double>(v - high) : 0.0;
-  return Real6::Exact(RoundToGrid(high, rest));
-}
 
 // The square root's result is exact, so rounding it again changes nothing.
 Real6 Sqrt(Real6 x) { return RoundToReal6(SquareRoot(static_cast<double>(x))); }

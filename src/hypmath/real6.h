@@ -80,7 +80,7 @@ class Real6 {
   constexpr Real6() = default;
   Real6(int v) : value_(v) {}  // NOLINT: implicit, so literals mix; every int fits in 40 bits
   Real6(double v) : value_(real6_detail::RoundToGrid(v, 0.0)) {}  // NOLINT
-  Real6(long double v);  // NOLINT
+  Real6(long double v);  // NOLINT; inline below, so that constants fold
 
   explicit operator double() const { return value_; }
   explicit operator long double() const { return value_; }
@@ -125,7 +125,14 @@ class Real6 {
 };
 
 // Rounds an extended value to the nearest 6-byte real, in one step.
-Real6 RoundToReal6(long double v);
+inline Real6 RoundToReal6(long double v) {
+  // The nearest double and the exact rest: v has 64 bits, so v - high fits in a double.
+  const double high = static_cast<double>(v);
+  const double rest = std::isfinite(high) ? static_cast<double>(v - high) : 0.0;
+  return Real6::Exact(real6_detail::RoundToGrid(high, rest));
+}
+
+inline Real6::Real6(long double v) : Real6(RoundToReal6(v)) {}
 
 // Correctly rounded.
 Real6 Sqrt(Real6 x);

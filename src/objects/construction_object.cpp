@@ -35,27 +35,6 @@ ConstructionObject::~ConstructionObject() {
   ListClear(children_);
 }
 
-ObjectList ConstructionObject::GetParents() const {
-  ObjectList copy = parents_;
-  ListReset(copy);
-  return copy;
-}
-
-ObjectList ConstructionObject::GetChildren() const {
-  ObjectList copy = children_;
-  ListReset(copy);
-  return copy;
-}
-
-ConstructionObject* ConstructionObject::FirstParent() const {
-  return parents_.head != nullptr ? parents_.head->item : nullptr;
-}
-
-ConstructionObject* ConstructionObject::SecondParent() const {
-  if (parents_.head == nullptr || parents_.head->next == nullptr) return nullptr;
-  return parents_.head->next->item;
-}
-
 void ConstructionObject::SetColour(Colour c) {
   if (c == colour_) return;
   HideWithDescendants(this);

@@ -47,10 +47,15 @@ class ConstructionObject {
   bool IsShown() const { return shown_; }
   // Copies of the lists with their own cursor on the head: walking them leaves the object's
   // lists alone.
-  ObjectList GetParents() const;
-  ObjectList GetChildren() const;
-  ConstructionObject* FirstParent() const;   // none when missing
-  ConstructionObject* SecondParent() const;  // none when missing
+  ObjectList GetParents() const { return {parents_.head, parents_.head}; }
+  ObjectList GetChildren() const { return {children_.head, children_.head}; }
+  ConstructionObject* FirstParent() const {  // none when missing
+    return parents_.head != nullptr ? parents_.head->item : nullptr;
+  }
+  ConstructionObject* SecondParent() const {  // none when missing
+    if (parents_.head == nullptr || parents_.head->next == nullptr) return nullptr;
+    return parents_.head->next->item;
+  }
   ObjectContext& Context() const { return context_; }
 
   // Hide with descendants, change, show with descendants; nothing when c is the colour already.

@@ -262,7 +262,7 @@ class GeometryQueries {
         if (!IsFinite(vertex) || !IsFinite(through)) return Undefined();
         // Two points within 0.01 of each other: the ray shrinks to the point.
         if (!(CModSq(CSub(vertex, through)) > Real(0.0001L))) return through;
-        return LineThroughPoints(vertex, through).End2;
+        return EndsOfLineThroughPoints(vertex, through).End2;
       }
       case Definition::VertexAndIdealPoint:
         return Position(object->FirstParent());

@@ -8,9 +8,11 @@
 
 #include "display/display.h"
 #include "objects/label_pixels.h"
+#include "objects/object_list.h"
 
 namespace gyro {
 
+class ConstructionObject;
 class PointObject;
 
 struct ObjectContext {
@@ -34,6 +36,18 @@ struct ObjectContext {
   // a point leaves when it is destroyed. Not owned.
   std::vector<PointObject*> markedPoints;
   std::uint64_t redrawCount = 0;  // redraws that have restored the marks (Redraw, RestoreMarks)
+  // The stacks of the walks over descendants and over stale ancestors, kept from walk to walk
+  // so that a drag step allocates none. A walk started inside another stacks above it.
+  template <class Object>
+  struct WalkFrame {
+    Object* object;
+    const ObjectListNode* next;  // the next child or parent to visit
+  };
+  std::vector<WalkFrame<ConstructionObject>> descendantFrames;
+  std::vector<WalkFrame<const ConstructionObject>> ancestorFrames;
+  // The points a redraw shows last, and those whose marks it draws again, kept for the same
+  // reason; a redraw started inside another keeps its own above the other's.
+  std::vector<PointObject*> redrawPoints;
   // The pixels of the characters the measurements' labels are made of, learnt as they come.
   LabelPixels labelPixels;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "objects/redraw.h"
+#include "objects/walk_stack.h"
 
 namespace gyro {
 
@@ -28,26 +29,22 @@ class DescendantWalk {
   template <class Action>
   static void EachDescendantThenSelf(ConstructionObject* start, Action action) {
     const std::uint64_t stamp = ++start->context_.visitStamp;
-    struct Frame {
-      ConstructionObject* object;
-      ObjectList children;  // a copy with its own cursor
-    };
-    std::vector<Frame> stack;
+    WalkStack<ConstructionObject> stack(start->context_.descendantFrames);
     start->visitStamp_ = stamp;
-    stack.push_back({start, start->GetChildren()});
-    while (!stack.empty()) {
-      Frame& top = stack.back();
-      if (ListAtEnd(top.children)) {
+    stack.Push({start, start->children_.head});
+    while (!stack.Empty()) {
+      auto& top = stack.Top();
+      if (top.next == nullptr) {
         ConstructionObject* done = top.object;
-        stack.pop_back();
+        stack.Pop();
         action(done);
         continue;
       }
-      ConstructionObject* child = ListCurrent(top.children);
-      ListNext(top.children);
+      ConstructionObject* child = top.next->item;
+      top.next = top.next->next;
       if (child != nullptr && child->visitStamp_ != stamp) {
         child->visitStamp_ = stamp;
-        stack.push_back({child, child->GetChildren()});
+        stack.Push({child, child->children_.head});
       }
     }
   }

@@ -14,20 +14,6 @@ void ListAdd(ConstructionObject* item, ObjectList& list) {
   list.cursor = list.head;
 }
 
-void ListReset(ObjectList& list) { list.cursor = list.head; }
-
-void ListNext(ObjectList& list) {
-  if (list.cursor != nullptr) list.cursor = list.cursor->next;
-}
-
-bool ListAtEnd(const ObjectList& list) { return list.cursor == nullptr; }
-
-bool ListIsEmpty(const ObjectList& list) { return list.head == nullptr; }
-
-ConstructionObject* ListCurrent(const ObjectList& list) {
-  return list.cursor != nullptr ? list.cursor->item : nullptr;
-}
-
 void ListToLast(ObjectList& list) {
   if (list.head == nullptr) return;
   ObjectListNode* node = list.head;

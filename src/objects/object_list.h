@@ -25,11 +25,16 @@ struct ObjectList {
 void ListInit(ObjectList& list);
 // A new node at the head; the cursor stands on it.
 void ListAdd(ConstructionObject* item, ObjectList& list);
-void ListReset(ObjectList& list);
-void ListNext(ObjectList& list);  // nothing when at end
-bool ListAtEnd(const ObjectList& list);
-bool ListIsEmpty(const ObjectList& list);
-ConstructionObject* ListCurrent(const ObjectList& list);  // none when at end
+// The cursor's steps are inline: every walk over parents and children takes them.
+inline void ListReset(ObjectList& list) { list.cursor = list.head; }
+inline void ListNext(ObjectList& list) {  // nothing when at end
+  if (list.cursor != nullptr) list.cursor = list.cursor->next;
+}
+inline bool ListAtEnd(const ObjectList& list) { return list.cursor == nullptr; }
+inline bool ListIsEmpty(const ObjectList& list) { return list.head == nullptr; }
+inline ConstructionObject* ListCurrent(const ObjectList& list) {  // none when at end
+  return list.cursor != nullptr ? list.cursor->item : nullptr;
+}
 void ListToLast(ObjectList& list);
 // One node back: false, not moving, on an empty list or at the head; from past the end to the
 // last node.

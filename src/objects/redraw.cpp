@@ -16,18 +16,22 @@ void RestoreMarksAfter(ObjectContext& context, std::uint64_t redraw) {
     DrawCentreMarker(display);
     ShowPointer(display);
   }
-  std::vector<PointObject*> covered;
+  std::vector<PointObject*>& kept = context.redrawPoints;
+  const std::size_t first = kept.size();
   for (PointObject* point : context.markedPoints) {
     if (point->IsShown() && point->MarkRedraw() != redraw && point->MarkOverdrawn()) {
-      covered.push_back(point);
+      kept.push_back(point);
     }
   }
-  for (PointObject* point : covered) point->Draw();
-  if (covered.empty()) return;
-  // Only points beside those drawn again can lie under them now.
+  if (kept.size() == first) return;
   std::vector<const PointMark*> drawnAgain;
-  drawnAgain.reserve(covered.size());
-  for (const PointObject* again : covered) drawnAgain.push_back(&again->Mark());
+  drawnAgain.reserve(kept.size() - first);
+  for (std::size_t i = first; i < kept.size(); ++i) {
+    kept[i]->Draw();
+    drawnAgain.push_back(&kept[i]->Mark());
+  }
+  kept.resize(first);
+  // Only points beside those drawn again can lie under them now.
   const MarkUnion beside(drawnAgain, context.markedPoints.size());
   for (PointObject* point : context.markedPoints) {
     if (point->IsShown() && beside.Overlaps(point->Mark()) && point->MarkOverdrawn()) {
@@ -40,11 +44,15 @@ void RestoreMarksAfter(ObjectContext& context, std::uint64_t redraw) {
 
 void RestoreMarks(ObjectContext& context) { RestoreMarksAfter(context, ++context.redrawCount); }
 
+Redraw::Redraw(ObjectContext& context) : context_(context), first_(context.redrawPoints.size()) {}
+
+Redraw::~Redraw() { context_.redrawPoints.resize(first_); }
+
 void Redraw::Add(ConstructionObject* object) {
   if (object == nullptr) return;
   const ObjectKind kind = object->GetKind();
   if (kind == ObjectKind::Point || kind == ObjectKind::IdealPoint) {
-    points_.push_back(static_cast<PointObject*>(object));
+    context_.redrawPoints.push_back(static_cast<PointObject*>(object));
   } else {
     Show(object);
   }
@@ -52,9 +60,10 @@ void Redraw::Add(ConstructionObject* object) {
 
 void Redraw::Finish() {
   const std::uint64_t redraw = ++context_.redrawCount;
-  for (PointObject* point : points_) Show(point);
-  for (PointObject* point : points_) point->RetakeMark(redraw);
-  points_.clear();
+  std::vector<PointObject*>& points = context_.redrawPoints;
+  for (std::size_t i = first_; i < points.size(); ++i) Show(points[i]);
+  for (std::size_t i = first_; i < points.size(); ++i) points[i]->RetakeMark(redraw);
+  points.resize(first_);
   RestoreMarksAfter(context_, redraw);
 }
 

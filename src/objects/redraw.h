@@ -21,13 +21,16 @@ void RestoreMarks(ObjectContext& context);
 // they overlap, the later one lies on top) and restores the marks.
 class Redraw {
  public:
-  explicit Redraw(ObjectContext& context) : context_(context) {}
+  explicit Redraw(ObjectContext& context);
+  Redraw(const Redraw&) = delete;
+  Redraw& operator=(const Redraw&) = delete;
+  ~Redraw();
   void Add(ConstructionObject* object);
   void Finish();
 
  private:
   ObjectContext& context_;
-  std::vector<PointObject*> points_;
+  std::size_t first_;  // where this redraw's points begin in the context's redrawPoints
 };
 
 }  // namespace gyro

@@ -1,33 +1,29 @@
 #include "objects/stale_ancestors.h"
 
-#include <vector>
-
 #include "objects/geometry_queries.h"
+#include "objects/walk_stack.h"
 
 namespace gyro {
 
 class StaleAncestors {
  public:
   static void Refresh(const ConstructionObject& object) {
-    if (!HasStaleParent(object)) return;  // the common case: no walk, no allocation
-    struct Frame {
-      const ConstructionObject* object;
-      const ObjectListNode* nextParent;
-    };
+    if (!HasStaleParent(object)) return;  // the common case: no walk
     // Depth first. An ancestor met again has been computed by then (the object graph has no
     // cycles, so it cannot be on the stack), so each is computed once.
-    std::vector<Frame> stack = {{&object, object.parents_.head}};
-    while (!stack.empty()) {
-      Frame& top = stack.back();
-      if (top.nextParent == nullptr) {
+    WalkStack<const ConstructionObject> stack(object.context_.ancestorFrames);
+    stack.Push({&object, object.parents_.head});
+    while (!stack.Empty()) {
+      auto& top = stack.Top();
+      if (top.next == nullptr) {
         const ConstructionObject* done = top.object;
-        stack.pop_back();
-        if (!stack.empty()) Compute(*done);  // the object itself is its caller's to compute
+        stack.Pop();
+        if (!stack.Empty()) Compute(*done);  // the object itself is its caller's to compute
         continue;
       }
-      const ConstructionObject* parent = top.nextParent->item;
-      top.nextParent = top.nextParent->next;
-      if (parent != nullptr && IsStale(*parent)) stack.push_back({parent, parent->parents_.head});
+      const ConstructionObject* parent = top.next->item;
+      top.next = top.next->next;
+      if (parent != nullptr && IsStale(*parent)) stack.Push({parent, parent->parents_.head});
     }
   }
 
@@ -60,8 +56,8 @@ class StaleAncestors {
     return false;
   }
 
-  // Keeps the answer IsStale looks at; its parents are kept already, so this goes one level
-  // deep.
+  // Keeps the answer IsStale looks at, except a segment's; its parents are kept already, so
+  // this goes one level deep.
   static void Compute(const ConstructionObject& object) {
     switch (object.GetKind()) {
       case ObjectKind::Point:
@@ -72,13 +68,15 @@ class StaleAncestors {
         RayEnd(&object);
         break;
       case ObjectKind::Line:
-      case ObjectKind::LineSeg:
         LineGeometry(&object);
         break;
       case ObjectKind::Circle:
         EuclideanCircle(&object);  // and the radius factor it is made from
         break;
       default:
+        // A segment's line is left to be computed when a child asks for it: the child most
+        // often built on a segment, its perpendicular bisector, asks only for its ends. Its
+        // parents are kept by then, so that computation goes one level deep too.
         break;
     }
   }

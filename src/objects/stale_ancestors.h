@@ -9,7 +9,8 @@ namespace gyro {
 
 // Computes every stale ancestor of the object (not the object itself), each after its
 // parents, so that each of these computations, and then the object's, finds the answers it
-// asks of its parents (and a perpendicular bisector those of its segment's points) kept.
+// asks of its parents (and a perpendicular bisector those of its segment's points) kept. A
+// segment's line is the exception: it is computed when asked, from its points kept by then.
 // Nothing when no parent is stale.
 void RefreshStaleAncestors(const ConstructionObject& object);
 

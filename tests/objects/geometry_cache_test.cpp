@@ -87,6 +87,25 @@ TEST_F(GeometryCacheTest, DragStepOfALongChainComputesEachPositionAtMostTwice) {
   EXPECT_TRUE(IsFinite(Position(chain.back())));
 }
 
+// A perpendicular bisector is made from its segment's points, so a drag step need not compute
+// the segment's line on the way to it; a foot of perpendicular on the segment asks for the
+// line, and gets the one the segment's points give.
+TEST_F(GeometryCacheTest, ASegmentsLineIsComputedOnlyForAChildThatAsksForIt) {
+  LineSegObject* segment = Segment(Free(0.1, 0.2), Free(-0.4, 0.5));
+  LineObject* bisector = LineOf(Definition::PerpBisector, {segment});
+  PointObject* foot = PointOf(Definition::FootOfPerp, {Free(0.5, 0.5), segment});
+  // Every kept answer stale, as after a drag, with nothing redrawn yet.
+  StoredGeometryChanged(context);
+  std::uint64_t before = context.computedAnswers;
+  EXPECT_TRUE(IsFinite(LineGeometry(bisector).End1));
+  EXPECT_EQ(context.computedAnswers - before, 3u);  // the bisector and the segment's points
+  before = context.computedAnswers;
+  const ExtComplex kept = Position(foot);
+  EXPECT_EQ(context.computedAnswers - before, 3u);  // the foot, its free point, the line
+  context.keepComputedGeometry = false;
+  EXPECT_TRUE(CEqual(Position(foot), kept));
+}
+
 TEST_F(GeometryCacheTest, EveryChangeOfStoredGeometryIsSeenByTheNextQuery) {
   PointObject* centre = Free(0.1, 0);
   PointObject* other = Free(0.4, 0.2);

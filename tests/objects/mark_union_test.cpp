@@ -65,6 +65,54 @@ TEST(MarkUnionTest, AnswersAsAskingEveryMarkDoes) {
   }
 }
 
+// A redraw asks about every point of the figure with point-sized marks spread over the
+// screen, some of them piled up: the answer is still the one of asking every mark in turn,
+// on both sides of the borders between the parts of the screen the marks are sorted into.
+TEST(MarkUnionTest, PointSizedMarksOverTheScreenAnswerAsAskingEveryMark) {
+  const Framebuffer screen;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> x(-10, 650), y(-10, 490), width(0, 30), height(0, 16);
+  auto pointSized = [&] {
+    const int left = x(random), top = y(random);
+    return Box{left, top, left + width(random), top + height(random)};
+  };
+  struct Case {
+    int spread, piled;
+  };
+  const Case cases[] = {{100, 0}, {400, 0}, {400, 60}, {40, 400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.spread << " spread marks, " << c.piled << " piled");
+    std::vector<Box> boxes;
+    for (int i = 0; i < c.spread; ++i) boxes.push_back(pointSized());
+    for (int i = 0; i < c.piled; ++i) boxes.push_back(Box{300, 200, 320, 212});
+    const std::vector<PointMark> marks = Marks(screen, boxes);
+    std::vector<const PointMark*> pointers;
+    for (const PointMark& mark : marks) pointers.push_back(&mark);
+    const std::size_t questions = 3 * boxes.size();
+    const MarkUnion all(pointers, questions);
+    int overlapping = 0, apart = 0;
+    for (std::size_t question = 0; question < questions; ++question) {
+      // Every other question sits one pixel off a mark's corner, where a border may fall.
+      Box asked = pointSized();
+      if (question % 2 == 1 && !marks.empty()) {
+        const PointMark& near = marks[question % marks.size()];
+        const int dx = static_cast<int>(question % 3) - 1, dy = static_cast<int>(question % 5) % 3 - 1;
+        const int left = near.Left() + (dx > 0 ? near.Width() : dx < 0 ? -6 : 0);
+        const int top = near.Top() + (dy > 0 ? near.Height() : dy < 0 ? -4 : 0);
+        asked = Box{left, top, left + 5, top + 3};
+      }
+      const std::vector<PointMark> one = Marks(screen, {asked});
+      if (one[0].Empty()) continue;
+      bool expected = false;
+      for (const PointMark& mark : marks) expected |= one[0].Overlaps(mark);
+      ASSERT_EQ(all.Overlaps(one[0]), expected) << "question " << question;
+      (expected ? overlapping : apart) += 1;
+    }
+    EXPECT_GT(overlapping, 0);
+    EXPECT_GT(apart, 0);
+  }
+}
+
 TEST(MarkUnionTest, EdgesOfMarksPiledOnOnePixel) {
   const Framebuffer screen;
   std::vector<Box> pile(1000, Box{100, 100, 110, 105});
