@@ -18,10 +18,23 @@ bool DeviceHatch(const DeviceGrid& grid, int x, int y) {
 
 bool Finite(double v) { return std::isfinite(v) && std::abs(v) < 1e12; }
 
+// A block's changed pixels gathered in a box, reported once.
+void Grow(DeviceRect& box, int x, int y) {
+  if (box.Empty()) {
+    box = {x, y, x, y};
+    return;
+  }
+  box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+  box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+}
+
 }  // namespace
 
 void DevicePainter::Start(const DeviceGrid& grid) {
   grid_ = grid;
+  // Markers and regions ask for their blocks' edges pixel by pixel.
+  edges_.resize(std::max(kScreenWidth, kScreenHeight) + 1);
+  for (std::size_t x = 0; x < edges_.size(); ++x) edges_[x] = grid.Edge(static_cast<long long>(x));
   pixels_.assign(static_cast<std::size_t>(grid.width) * grid.height, 0);
   regions_.clear();
   changed_ = {0, 0, grid.width - 1, grid.height - 1};
@@ -32,8 +45,6 @@ DeviceRect DevicePainter::TakeChanged() {
   changed_ = {};
   return taken;
 }
-
-void DevicePainter::Mark(int x, int y) { MarkRow(y, x, x); }
 
 void DevicePainter::MarkRow(int y, int x1, int x2) {
   ++changes_;
@@ -89,10 +100,10 @@ void DevicePainter::FillSpans(const std::vector<Span>& spans, const DeviceComman
 
 DeviceRect DevicePainter::BlockBox(int left, int top, int right, int bottom) const {
   DeviceRect box;
-  box.left = static_cast<int>(std::max(grid_.Edge(left), 0LL));
-  box.top = static_cast<int>(std::max(grid_.Edge(top), 0LL));
-  box.right = static_cast<int>(std::min(grid_.Edge(right + 1LL) - 1, grid_.width - 1LL));
-  box.bottom = static_cast<int>(std::min(grid_.Edge(bottom + 1LL) - 1, grid_.height - 1LL));
+  box.left = static_cast<int>(std::max(Edge(left), 0LL));
+  box.top = static_cast<int>(std::max(Edge(top), 0LL));
+  box.right = static_cast<int>(std::min(Edge(right + 1LL) - 1, grid_.width - 1LL));
+  box.bottom = static_cast<int>(std::min(Edge(bottom + 1LL) - 1, grid_.height - 1LL));
   return box;
 }
 
@@ -226,14 +237,16 @@ void DevicePainter::Paint(const DeviceCommand& c) {
 
 void DevicePainter::PaintBlock(int x, int y, std::uint8_t colour, const std::uint8_t* onlyOn) {
   const DeviceRect box = BlockBox(x, y, x, y);
+  DeviceRect changed;
   for (int dy = box.top; dy <= box.bottom; ++dy) {
     std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width;
     for (int dx = box.left; dx <= box.right; ++dx) {
       if ((onlyOn != nullptr && row[dx] != *onlyOn) || row[dx] == colour) continue;
       row[dx] = colour;
-      Mark(dx, dy);
+      Grow(changed, dx, dy);
     }
   }
+  MarkBox(changed);
 }
 
 void DevicePainter::Blocks(const DeviceCommand& c, bool onlyOnBackground) {
@@ -267,6 +280,7 @@ void DevicePainter::Restore(const DeviceCommand& c, bool paint) {
     box.right = std::min(box.right, region.box.right);
     box.top = std::max(box.top, region.box.top);
     box.bottom = std::min(box.bottom, region.box.bottom);
+    DeviceRect changed;
     for (int y = box.top; y <= box.bottom; ++y) {
       std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * grid_.width;
       const std::uint8_t* before =
@@ -277,9 +291,10 @@ void DevicePainter::Restore(const DeviceCommand& c, bool paint) {
         const std::uint8_t value = paint ? c.colour : was;
         if (row[x] == value) continue;
         row[x] = value;
-        Mark(x, y);
+        Grow(changed, x, y);
       }
     }
+    MarkBox(changed);
   }
   regions_.erase(found);
 }

@@ -34,7 +34,6 @@ class DevicePainter {
     DeviceRect box;
     std::vector<std::uint8_t> pixels;
   };
-  void Mark(int x, int y);
   void MarkRow(int y, int x1, int x2);
   void MarkBox(const DeviceRect& box);
   DeviceRunPainter RunPainter(const DeviceCommand& command) {
@@ -52,8 +51,14 @@ class DevicePainter {
   void Restore(const DeviceCommand& command, bool paint);
   void DrawImage(const DeviceCommand& command);
   DeviceRect BlockBox(int left, int top, int right, int bottom) const;
+  // grid_.Edge, looked up for the logical screen's own columns and rows.
+  long long Edge(long long x) const {
+    return x >= 0 && x < static_cast<long long>(edges_.size()) ? edges_[static_cast<std::size_t>(x)]
+                                                               : grid_.Edge(x);
+  }
 
   DeviceGrid grid_;
+  std::vector<long long> edges_;
   std::vector<std::uint8_t> pixels_;
   DeviceRect changed_;
   std::uint64_t changes_ = 0;

@@ -96,21 +96,30 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
   const double t = (at - from) / along;
   const double d = 1 - t * t;
   if (!(d > 1e-6) || std::abs(centre) > 1e9 || radius > 1e9) return false;
-  const double half = radius * std::sqrt(d);
+  const double root = std::sqrt(d);
+  const double half = radius * root;
   // The error of d is below 1e-15, of the root below that over 2 sqrt(d), and each sum adds
   // an ulp: a generous bound on how far half, centre - half and centre + half may lie from the
-  // long double values.
-  const double error = radius * 1e-15 / std::sqrt(d) + (std::abs(centre) + radius) * 1e-15 + 1e-12;
+  // long double values. It is kept times the root, so that no division is needed.
+  const double errorTimesRoot =
+      radius * 1e-15 + ((std::abs(centre) + radius) * 1e-15 + 1e-12) * root;
   const double near = centre - half, far = centre + half;
-  auto sure = [error](double v) {
-    const double offHalf = std::abs(v - std::floor(v) - 0.5);
-    return offHalf > error;
+  // The floor of a v within 2e9 of 0, exactly, without the library's call.
+  auto floorOf = [](double v) {
+    const auto whole = static_cast<long long>(v);  // towards 0
+    return whole - (static_cast<double>(whole) > v ? 1 : 0);
   };
-  if (!sure(near) || !sure(far)) return false;
+  const long long nearFloor = floorOf(near), farFloor = floorOf(far);
+  auto sure = [errorTimesRoot, root](double v, long long vFloor) {
+    const double offHalf = std::abs(v - static_cast<double>(vFloor) - 0.5);
+    return offHalf * root > errorTimesRoot;
+  };
+  if (!sure(near, nearFloor) || !sure(far, farFloor)) return false;
+  // Away from the half, v + 0.5 rounds down to where v does, plus one past the half.
   runs = {};
-  runs.from1 = static_cast<long long>(std::floor(near + 0.5)) + first;
+  runs.from1 = nearFloor + (near - static_cast<double>(nearFloor) > 0.5 ? 1 : 0) + first;
   runs.to1 = runs.from1 + strokeWidth - 1;
-  runs.from2 = static_cast<long long>(std::floor(far + 0.5)) + first;
+  runs.from2 = farFloor + (far - static_cast<double>(farFloor) > 0.5 ? 1 : 0) + first;
   runs.to2 = runs.from2 + strokeWidth - 1;
   if (runs.from2 <= runs.to1 + 1) {
     runs.to1 = std::max(runs.to1, runs.to2);
@@ -147,24 +156,47 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
       std::min(ay, by) + (flat ? first : 0) >= 0 && std::max(ay, by) + (flat ? last : 0) < height) {
     // Wholly on the screen: the thin line's pixels are the screen's own indices, and the box
     // is the line's.
-    // The sink goes in as a copy, so that its state stays in registers past the pixel writes.
-    struct Across {
-      Sink sink;
-      std::ptrdiff_t stride;
-      long long start;
-      int count;
-      bool changed = false;
-      void operator()(int pixel) {
-        changed |= sink.Paint(static_cast<std::size_t>(pixel + start), count, stride);
+    auto step = [&](auto runLength, auto runStride) {
+      // The sink goes in as a copy, so that its state stays in registers past the pixel
+      // writes.
+      struct Across {
+        Sink sink;
+        decltype(runStride) stride;
+        long long start;
+        decltype(runLength) count;
+        bool changed = false;
+        void operator()(long long pixel) {
+          // Once a pixel has changed, the line counts as changed: the rest need not be read.
+          const auto index = static_cast<std::size_t>(pixel + start);
+          if (changed) {
+            sink.Fill(index, count, stride);
+          } else {
+            changed = sink.Paint(index, count, stride);
+          }
+        }
+      };
+      const Across across{sink, runStride, first * static_cast<long long>(runStride), runLength};
+      // A steep line's runs lie along rows, side by side.
+      if constexpr (std::is_same_v<decltype(runStride), Contiguous>) {
+        return raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)
+            .changed;
+      } else {
+        return raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across)
+            .changed;
       }
     };
-    const std::ptrdiff_t stride = flat ? width : 1;
-    const Across across{sink, stride, first * stride, strokeWidth};
-    const bool changed =
-        flat ? raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across)
-                   .changed
-             : raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)
-                   .changed;
+    auto stepAcross = [&](auto runLength) {
+      return flat ? step(runLength, static_cast<std::ptrdiff_t>(width))
+                  : step(runLength, Contiguous{});
+    };
+    bool changed = false;
+    switch (strokeWidth) {
+      case 1: changed = stepAcross(StrokeCount<1>{}); break;
+      case 2: changed = stepAcross(StrokeCount<2>{}); break;
+      case 3: changed = stepAcross(StrokeCount<3>{}); break;
+      case 4: changed = stepAcross(StrokeCount<4>{}); break;
+      default: changed = stepAcross(strokeWidth); break;
+    }
     if (changed) sink.Include(box);
     return;
   }
@@ -240,6 +272,10 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
   // The part of a row's run that the columns left.
   auto rest = [&](long long y, long long from, long long to) {
     from = std::max(from, 0LL), to = std::min(to, grid.width - 1LL);
+    if (from <= to && (to < firstColumn || from > lastColumn)) {  // beside every column drawn
+      sink.Row(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to));
+      return;
+    }
     while (from <= to) {
       while (from <= to && drawnInColumn(from, y)) ++from;
       long long end = from;

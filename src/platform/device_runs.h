@@ -5,10 +5,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/raster.h"
 
 namespace gyro {
+
+// A run's length fixed when compiled, for the common stroke widths.
+template <int count>
+using StrokeCount = std::integral_constant<int, count>;
+// Pixels side by side along a row.
+using Contiguous = std::integral_constant<std::ptrdiff_t, 1>;
 
 struct DeviceRect {
   int left = 0;
@@ -24,14 +32,21 @@ class DeviceRunPainter {
       : pixels_(pixels), width_(width), colour_(colour), exclusiveOr_(exclusiveOr) {}
 
   void Row(int y, int x1, int x2) {
-    if (Paint(static_cast<std::size_t>(y) * width_ + x1, x2 - x1 + 1, 1)) Include({x1, y, x2, y});
+    if (Paint(static_cast<std::size_t>(y) * width_ + x1, x2 - x1 + 1, Contiguous{}))
+      Include({x1, y, x2, y});
   }
   void Column(int x, int y1, int y2) {
-    if (Paint(static_cast<std::size_t>(y1) * width_ + x, y2 - y1 + 1, width_))
+    if (Paint(static_cast<std::size_t>(y1) * width_ + x, y2 - y1 + 1, std::ptrdiff_t{width_}))
       Include({x, y1, x, y2});
   }
-  // count pixels from index on, stride apart, all on the screen; whether any changed.
-  bool Paint(std::size_t index, int count, std::ptrdiff_t stride) {
+  // count pixels from index on, stride apart, all on the screen; whether any changed. A
+  // count known when compiled (StrokeCount) unrolls the loop; side by side (Contiguous), a
+  // stroke's few pixels are written a word at a time.
+  template <class Count, class Stride>
+  bool Paint(std::size_t index, Count count, Stride stride) {
+    if constexpr (std::is_same_v<Stride, Contiguous> && !std::is_same_v<Count, int>) {
+      if constexpr (Count::value <= 4) return PaintWords<Count::value>(pixels_ + index);
+    }
     // In locals: a byte written could be any member, as far as the compiler knows.
     std::uint8_t* const p = pixels_ + index;
     const std::uint8_t colour = colour_;
@@ -45,6 +60,24 @@ class DeviceRunPainter {
       p[i * stride] = colour;
     }
     return changed;
+  }
+  // Paint without telling whether anything changed, for once something has: no pixel need be
+  // read first.
+  template <class Count, class Stride>
+  void Fill(std::size_t index, Count count, Stride stride) {
+    if (exclusiveOr_) {
+      Paint(index, count, stride);
+      return;
+    }
+    if constexpr (std::is_same_v<Stride, Contiguous> && !std::is_same_v<Count, int>) {
+      if constexpr (Count::value <= 4) {
+        FillWords<Count::value>(pixels_ + index);
+        return;
+      }
+    }
+    std::uint8_t* const p = pixels_ + index;
+    const std::uint8_t colour = colour_;
+    for (int i = 0; i < count; ++i) p[i * stride] = colour;
   }
   void Include(const DeviceRect& box) {
     if (changed_.Empty()) {
@@ -65,20 +98,56 @@ class DeviceRunPainter {
   std::uint8_t colour_;
   bool exclusiveOr_;
   DeviceRect changed_;
+
+  // A word of count (1, 2 or 4) pixels.
+  template <int count>
+  using RunWord = std::conditional_t<count == 1, std::uint8_t,
+                                     std::conditional_t<count == 2, std::uint16_t, std::uint32_t>>;
+  template <int count>
+  void FillWords(std::uint8_t* p) const {
+    if constexpr (count == 3) {
+      FillWords<2>(p);
+      FillWords<1>(p + 2);
+    } else {
+      using Word = RunWord<count>;
+      const Word fill = static_cast<Word>(colour_ * static_cast<Word>(0x01010101u));
+      std::memcpy(p, &fill, sizeof fill);
+    }
+  }
+  // count (1 to 4) pixels side by side at p, as one or two words.
+  template <int count>
+  bool PaintWords(std::uint8_t* p) const {
+    if constexpr (count == 3) {
+      return PaintWords<2>(p) | PaintWords<1>(p + 2);
+    } else {
+      using Word = RunWord<count>;
+      const Word fill = static_cast<Word>(colour_ * static_cast<Word>(0x01010101u));
+      Word was;
+      std::memcpy(&was, p, sizeof was);
+      const Word now = exclusiveOr_ ? static_cast<Word>(was ^ fill) : fill;
+      std::memcpy(p, &now, sizeof now);
+      return was != now;
+    }
+  }
 };
 
 struct DevicePixelCollector {
   PixelList& out;
   int width;
   void Row(int y, int x1, int x2) {
-    Paint(static_cast<std::size_t>(y) * width + x1, x2 - x1 + 1, 1);
+    Paint(static_cast<std::size_t>(y) * width + x1, x2 - x1 + 1, Contiguous{});
   }
   void Column(int x, int y1, int y2) {
-    Paint(static_cast<std::size_t>(y1) * width + x, y2 - y1 + 1, width);
+    Paint(static_cast<std::size_t>(y1) * width + x, y2 - y1 + 1, std::ptrdiff_t{width});
   }
-  bool Paint(std::size_t index, int count, std::ptrdiff_t stride) {
+  template <class Count, class Stride>
+  bool Paint(std::size_t index, Count count, Stride stride) {
     for (int i = 0; i < count; ++i) out.push_back(static_cast<int>(index + i * stride));
     return count > 0;
+  }
+  template <class Count, class Stride>
+  void Fill(std::size_t index, Count count, Stride stride) {
+    Paint(index, count, stride);
   }
   void Include(const DeviceRect&) {}
 };

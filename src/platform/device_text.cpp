@@ -7,10 +7,9 @@
 
 namespace gyro {
 
-const std::vector<DeviceGlyphRuns::Run>& DeviceGlyphRuns::Runs(const StrokedFont& font,
-                                                               TextScale scale, unsigned char c,
-                                                               double deviceScale,
-                                                               int strokeWidth) {
+const DeviceGlyphRuns::Shape& DeviceGlyphRuns::Runs(const StrokedFont& font, TextScale scale,
+                                                    unsigned char c, double deviceScale,
+                                                    int strokeWidth) {
   const double unitsToPixels = scale.x * deviceScale;
   const int height = static_cast<int>(std::lround(StrokedTextHeight(scale) * deviceScale));
   if (&font != font_ || unitsToPixels != unitsToPixels_ || height != height_ ||
@@ -20,13 +19,13 @@ const std::vector<DeviceGlyphRuns::Run>& DeviceGlyphRuns::Runs(const StrokedFont
     entries_.assign(font.glyphs.size(), {});
   }
   Entry& entry = entries_[c];
-  if (entry.made) return entry.runs;
+  if (entry.made) return entry.shape;
   entry.made = true;
   // The advance is the same for the character wherever it stands, so that its shape is.
   const int advance = static_cast<int>(std::floor(CharacterWidth(font, scale, c) * deviceScale));
   const std::vector<GridPixel>& pixels = fitted_.Fitted(
       font, GridGlyph(font.glyphs[c], c), c, unitsToPixels, height, advance, deviceScale);
-  if (pixels.empty()) return entry.runs;
+  if (pixels.empty()) return entry.shape;
   // Each pixel a strokeWidth square, marked on a map of the glyph's box and read off by rows.
   int left = pixels[0].x, top = pixels[0].y, right = left, bottom = top;
   for (GridPixel p : pixels) {
@@ -50,10 +49,11 @@ const std::vector<DeviceGlyphRuns::Run>& DeviceGlyphRuns::Runs(const StrokedFont
       }
       const int from = x;
       while (x < columns && ink[static_cast<std::size_t>(y) * columns + x]) ++x;
-      entry.runs.push_back({top + y, left + from, left + x - 1});
+      entry.shape.runs.push_back({top + y, left + from, left + x - 1});
     }
   }
-  return entry.runs;
+  entry.shape.box = {left, top, left + columns - 1, top + rows - 1};
+  return entry.shape;
 }
 
 void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale, long long left,
@@ -68,10 +68,32 @@ void DeviceText(const DeviceGrid& grid, const StrokedFont& font, TextScale scale
     const int advance = CharacterWidth(font, scale, c);
     if (scale.gridFitted) {
       const long long x0 = grid.Edge(pen), y0 = grid.Edge(top);
-      for (const DeviceGlyphRuns::Run& run : glyphs.Runs(font, scale, c, grid.scale, strokeWidth)) {
+      const DeviceGlyphRuns::Shape& shape = glyphs.Runs(font, scale, c, grid.scale, strokeWidth);
+      const DeviceRect& box = shape.box;
+      pen += advance;
+      if (!box.Empty() && x0 + box.left >= 0 && x0 + box.right < grid.width && y0 + box.top >= 0 &&
+          y0 + box.bottom < grid.height) {
+        // Wholly on the screen, as nearly every label is: no run needs clipping, and the
+        // glyph's box is what changed.
+        const auto left = static_cast<int>(x0), row = static_cast<int>(y0);
+        bool changed = false;
+        for (const DeviceGlyphRuns::Run& run : shape.runs) {
+          const std::size_t index =
+              static_cast<std::size_t>(row + run.y) * grid.width + left + run.x1;
+          if (changed) {
+            paint.Fill(index, run.x2 - run.x1 + 1, Contiguous{});
+          } else {
+            changed = paint.Paint(index, run.x2 - run.x1 + 1, Contiguous{});
+          }
+        }
+        if (changed) {
+          paint.Include({left + box.left, row + box.top, left + box.right, row + box.bottom});
+        }
+        continue;
+      }
+      for (const DeviceGlyphRuns::Run& run : shape.runs) {
         device_raster_detail::Row(grid, y0 + run.y, x0 + run.x1, x0 + run.x2, paint);
       }
-      pen += advance;
       continue;
     }
     const Glyph& glyph = font.glyphs[c];

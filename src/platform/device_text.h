@@ -21,13 +21,18 @@ class DeviceGlyphRuns {
   struct Run {
     int y, x1, x2;
   };
-  const std::vector<Run>& Runs(const StrokedFont& font, TextScale scale, unsigned char c,
-                               double deviceScale, int strokeWidth);
+  // A glyph's runs and the box that holds them.
+  struct Shape {
+    std::vector<Run> runs;
+    DeviceRect box;
+  };
+  const Shape& Runs(const StrokedFont& font, TextScale scale, unsigned char c, double deviceScale,
+                    int strokeWidth);
 
  private:
   struct Entry {
     bool made = false;
-    std::vector<Run> runs;
+    Shape shape;
   };
   GridFitCache fitted_;
   const StrokedFont* font_ = nullptr;

@@ -361,6 +361,10 @@ Sequence Commands() {
       Make(K::Line, {-big, -big, big, big}),
       Make(K::Line, {0, 0, 639, 0}),
       Make(K::Line, {0, 479, 639, 479}),
+      // Steep lines in the first and last columns: their runs end at the rows' ends, the last
+      // at the screen's last pixel.
+      Make(K::Line, {639, 0, 638, 479}),
+      Make(K::Line, {0, 479, 1, 0}),
       Make(K::Line, {-500, -20, 900, -30}),
       Make(K::Line, {-3, 100, -1, 300}),
       Precise(Make(K::Line, {50, 400, 200, 350}), {50.4, 399.7, 199.6, 350.2}),
