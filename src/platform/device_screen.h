@@ -5,6 +5,7 @@
 // itself. The program never reads it: every read stays on the logical screen, so that what
 // the program does does not depend on k.
 #include <cstdint>
+#include <vector>
 
 #include "platform/device_command.h"
 #include "platform/device_painter.h"
@@ -37,6 +38,10 @@ class DeviceScreen {
 
   // What Graphics drew on the logical screen, just after drawing it there.
   void Draw(DeviceCommand command);
+  // Empty buffers, for building the next command without allocating.
+  std::vector<ScreenPoint> SpareCorners() { return log_.SpareCorners(); }
+  std::vector<int> SparePixels() { return log_.SparePixels(); }
+  std::vector<std::uint8_t> SpareImage() { return log_.SpareImage(); }
 
   // The commands kept for drawing again, and their size.
   const DrawingLog& Log() const { return log_; }

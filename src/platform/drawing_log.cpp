@@ -205,7 +205,8 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
             continue;
           }
         }
-        bucket[kept++] = placed;
+        if (&bucket[kept] != &placed) bucket[kept] = placed;
+        ++kept;
       }
       bucket.resize(kept);
     }
@@ -215,8 +216,7 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
 void DrawingLog::Restart(DeviceCommand base) {
   entries_.clear();
   alive_.clear();
-  for (auto& reads : reads_) reads.clear();
-  reads_count_ = 0;
+  ForgetReads();
   for (auto& bucket : buckets_) bucket.clear();
   lastOfKey_.Clear();
   live_ = dead_ = bytes_ = 0;
@@ -230,12 +230,24 @@ void DrawingLog::Restart(DeviceCommand base) {
   barrier_ = entries_.size();
 }
 
+void DrawingLog::ForgetReads() {
+  if (reads_count_ > 0) {
+    for (auto& reads : reads_) reads.clear();
+    std::fill(lastReadIn_.begin(), lastReadIn_.end(), 0);
+  }
+  reads_count_ = 0;
+  lastRead_ = 0;
+}
+
 bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
   if (index < barrier_) return true;
+  if (lastRead_ <= index) return false;
   const int first = BucketOf(box.left, box.top), last = BucketOf(box.right, box.bottom);
   for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
     for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-      const std::vector<Read>& reads = reads_[row * kBucketColumns + column];
+      const int bucket = row * kBucketColumns + column;
+      if (lastReadIn_[bucket] <= index) continue;
+      const std::vector<Read>& reads = reads_[bucket];
       for (auto read = reads.rbegin(); read != reads.rend() && read->index > index; ++read) {
         if (Overlap(read->box, box)) return true;
       }
@@ -253,12 +265,12 @@ void DrawingLog::Drop(std::size_t index) {
   bytes_ -= std::min(bytes_, BytesOf(entry.command));
   entry.command.text.clear();
   entry.command.text.shrink_to_fit();
-  entry.command.pixels = {};
-  entry.command.corners = {};
-  entry.command.image = {};
+  KeepSpare(entry.command.pixels, sparePixels_);
+  KeepSpare(entry.command.corners, spareCorners_);
+  KeepSpare(entry.command.image, spareImages_);
 }
 
-void DrawingLog::Add(DeviceCommand command) {
+void DrawingLog::Add(DeviceCommand&& command) {
   const Kind kind = command.kind;
   const bool fullScreen =
       kind == Kind::Clear ||
@@ -270,9 +282,15 @@ void DrawingLog::Add(DeviceCommand command) {
     Restart(std::move(command));
     return;
   }
-  Entry entry;
-  entry.key = KeyOf(command);
+  // What the entry will hold besides the command, worked out before the command moves in.
+  struct {
+    std::uint64_t key = 0;
+    Reach reach;
+    bool covering = false;
+  } entry;
   entry.covering = Coverable(kind);
+  // Only a shape that can be covered is ever looked up by its key.
+  if (entry.covering) entry.key = KeyOf(command);
   const int* n = command.number;
   switch (kind) {
     case Kind::Line: {
@@ -429,8 +447,7 @@ void DrawingLog::Add(DeviceCommand command) {
   if (kind == Kind::TakeRegion) ++openRegions_;
   if ((kind == Kind::PutBack || kind == Kind::PaintChanged) && openRegions_ > 0) --openRegions_;
   bytes_ += BytesOf(command);
-  entry.command = std::move(command);
-  entries_.push_back(std::move(entry));
+  entries_.emplace_back(std::move(command), entry.key, entry.reach, entry.covering);
   alive_.push_back(true);
   ++live_;
   if (entries_.back().covering) {
@@ -448,9 +465,11 @@ void DrawingLog::Add(DeviceCommand command) {
       case Kind::RowsBetween:
         read = {c.number[1], c.number[0], c.number[2], c.number[0]};
         break;
-      case Kind::PixelsOn:
       case Kind::PutBack:
       case Kind::PaintChanged:
+        read = {c.number[0], c.number[1], c.number[2], c.number[3]};
+        break;
+      case Kind::PixelsOn:
         read = {kScreenWidth, kScreenHeight, -1LL, -1LL};
         for (int p : c.pixels) {
           read.left = std::min<long long>(read.left, p % kScreenWidth);
@@ -461,24 +480,25 @@ void DrawingLog::Add(DeviceCommand command) {
         break;
       default:  // a flood fill may read anything
         barrier_ = entries_.size();
-        for (auto& reads : reads_) reads.clear();
-        reads_count_ = 0;
+        ForgetReads();
         break;
     }
     if (kind != Kind::FloodFill && read.left <= read.right && read.top <= read.bottom) {
       const int first = BucketOf(read.left, read.top), last = BucketOf(read.right, read.bottom);
       for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
         for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-          reads_[row * kBucketColumns + column].push_back({entries_.size() - 1, read});
+          const int bucket = row * kBucketColumns + column;
+          reads_[bucket].push_back({entries_.size() - 1, read});
+          lastReadIn_[bucket] = entries_.size() - 1;
           ++reads_count_;
         }
       }
+      lastRead_ = entries_.size() - 1;
     }
     if (reads_count_ > kMaxReads) {
       // Too many reads to keep: from here on everything before counts as read.
       barrier_ = entries_.size();
-      for (auto& reads : reads_) reads.clear();
-      reads_count_ = 0;
+      ForgetReads();
     }
   }
   if (dead_ > 4096 && dead_ > 3 * live_) Compact();
@@ -500,6 +520,8 @@ void DrawingLog::Compact() {
   for (auto& reads : reads_) {
     for (Read& read : reads) read.index = moved[read.index];
   }
+  for (std::size_t& index : lastReadIn_) index = moved[index];
+  lastRead_ = moved[lastRead_];
   dead_ = 0;
   lastOfKey_.Clear();
   for (auto& bucket : buckets_) bucket.clear();

@@ -24,7 +24,12 @@ class DrawingLog {
 
   // Starts again from this command (a clear or a picture).
   void Restart(DeviceCommand base);
-  void Add(DeviceCommand command);
+  void Add(DeviceCommand&& command);
+  // Emptied buffers of dropped commands, for the next command's corners, pixels or image, so
+  // that a drag step that drops as many commands as it adds allocates nothing for them.
+  std::vector<ScreenPoint> SpareCorners() { return Spare(spareCorners_); }
+  std::vector<int> SparePixels() { return Spare(sparePixels_); }
+  std::vector<std::uint8_t> SpareImage() { return Spare(spareImages_); }
   // Whether the log went past its bound.
   bool Full() const { return live_ > kMaxCommands || bytes_ > kMaxBytes; }
   std::size_t Commands() const { return live_; }
@@ -61,6 +66,7 @@ class DrawingLog {
   static Reach TextInk(const StrokedFont& font, TextScale scale, long long left, long long top,
                        const std::string& text);
   void Drop(std::size_t index);
+  void ForgetReads();
   void Compact();
   // Whether a command after index read anything of the box.
   bool ReadSince(std::size_t index, const Reach& box) const;
@@ -72,6 +78,27 @@ class DrawingLog {
   static int BucketOf(long long x, long long y);
   void DropCoveredBy(const Reach& bar);
 
+  template <class T>
+  static std::vector<T> Spare(std::vector<std::vector<T>>& spares) {
+    if (spares.empty()) return {};
+    std::vector<T> spare = std::move(spares.back());
+    spares.pop_back();
+    return spare;
+  }
+  template <class T>
+  static void KeepSpare(std::vector<T>& buffer, std::vector<std::vector<T>>& spares) {
+    // Only small buffers are worth keeping; a few dozen cover a step's turnover.
+    if (buffer.capacity() == 0 || buffer.capacity() > kMaxSpareSize || spares.size() >= kMaxSpares) {
+      buffer = {};
+      return;
+    }
+    buffer.clear();
+    spares.push_back(std::move(buffer));
+    buffer = {};
+  }
+  static constexpr std::size_t kMaxSpares = 256;
+  static constexpr std::size_t kMaxSpareSize = 1024;
+
   std::vector<Entry> entries_;
   // Whether each entry is still drawn again, apart from the entries so that a search through
   // many of them stays in the cache.
@@ -82,6 +109,10 @@ class DrawingLog {
   // meets, in the order they came.
   std::vector<std::vector<Read>> reads_ =
       std::vector<std::vector<Read>>(kBucketColumns * kBucketRows);
+  // The index of the last read in each bucket (0 for none: the base is never a read), so
+  // that a bucket that nothing read since an entry is passed over without reading its list.
+  std::vector<std::size_t> lastReadIn_ = std::vector<std::size_t>(kBucketColumns * kBucketRows);
+  std::size_t lastRead_ = 0;  // the last of all
   std::vector<std::vector<Placed>> buckets_ =
       std::vector<std::vector<Placed>>(kBucketColumns * kBucketRows);
   // Reads kept past this many start a new barrier, so that they do not grow without end.
@@ -91,6 +122,9 @@ class DrawingLog {
   std::size_t dead_ = 0;
   std::size_t bytes_ = 0;
   int openRegions_ = 0;
+  std::vector<std::vector<ScreenPoint>> spareCorners_;
+  std::vector<std::vector<int>> sparePixels_;
+  std::vector<std::vector<std::uint8_t>> spareImages_;
 };
 
 }  // namespace gyro
