@@ -38,10 +38,11 @@ class DeviceScreen {
 
   // What Graphics drew on the logical screen, just after drawing it there.
   void Draw(DeviceCommand command);
-  // Empty buffers, for building the next command without allocating.
-  std::vector<ScreenPoint> SpareCorners() { return log_.SpareCorners(); }
-  std::vector<int> SparePixels() { return log_.SparePixels(); }
-  std::vector<std::uint8_t> SpareImage() { return log_.SpareImage(); }
+  // Empty buffers that hold size elements or more, for building the next command without
+  // allocating (or empty ones when none is spare).
+  std::vector<ScreenPoint> SpareCorners(std::size_t size) { return log_.SpareCorners(size); }
+  std::vector<int> SparePixels(std::size_t size) { return log_.SparePixels(size); }
+  std::vector<std::uint8_t> SpareImage(std::size_t size) { return log_.SpareImage(size); }
 
   // The commands kept for drawing again, and their size.
   const DrawingLog& Log() const { return log_; }

@@ -265,9 +265,9 @@ void DrawingLog::Drop(std::size_t index) {
   bytes_ -= std::min(bytes_, BytesOf(entry.command));
   entry.command.text.clear();
   entry.command.text.shrink_to_fit();
-  KeepSpare(entry.command.pixels, sparePixels_);
-  KeepSpare(entry.command.corners, spareCorners_);
-  KeepSpare(entry.command.image, spareImages_);
+  sparePixels_.Keep(entry.command.pixels);
+  spareCorners_.Keep(entry.command.corners);
+  spareImages_.Keep(entry.command.image);
 }
 
 void DrawingLog::Add(DeviceCommand&& command) {

@@ -25,11 +25,12 @@ class DrawingLog {
   // Starts again from this command (a clear or a picture).
   void Restart(DeviceCommand base);
   void Add(DeviceCommand&& command);
-  // Emptied buffers of dropped commands, for the next command's corners, pixels or image, so
-  // that a drag step that drops as many commands as it adds allocates nothing for them.
-  std::vector<ScreenPoint> SpareCorners() { return Spare(spareCorners_); }
-  std::vector<int> SparePixels() { return Spare(sparePixels_); }
-  std::vector<std::uint8_t> SpareImage() { return Spare(spareImages_); }
+  // Emptied buffers of dropped commands that hold at least size elements, for the next
+  // command's corners, pixels or image, so that a drag step that drops as many commands as it
+  // adds allocates nothing for them.
+  std::vector<ScreenPoint> SpareCorners(std::size_t size) { return spareCorners_.Take(size); }
+  std::vector<int> SparePixels(std::size_t size) { return sparePixels_.Take(size); }
+  std::vector<std::uint8_t> SpareImage(std::size_t size) { return spareImages_.Take(size); }
   // Whether the log went past its bound.
   bool Full() const { return live_ > kMaxCommands || bytes_ > kMaxBytes; }
   std::size_t Commands() const { return live_; }
@@ -78,26 +79,47 @@ class DrawingLog {
   static int BucketOf(long long x, long long y);
   void DropCoveredBy(const Reach& bar);
 
+  // Spare buffers by the power of two below their capacity: any in the class at or above a
+  // size's own holds it, so a buffer is found in one or two looks and wastes at most half.
   template <class T>
-  static std::vector<T> Spare(std::vector<std::vector<T>>& spares) {
-    if (spares.empty()) return {};
-    std::vector<T> spare = std::move(spares.back());
-    spares.pop_back();
-    return spare;
-  }
-  template <class T>
-  static void KeepSpare(std::vector<T>& buffer, std::vector<std::vector<T>>& spares) {
-    // Only small buffers are worth keeping; a few dozen cover a step's turnover.
-    if (buffer.capacity() == 0 || buffer.capacity() > kMaxSpareSize || spares.size() >= kMaxSpares) {
-      buffer = {};
-      return;
+  class Spares {
+   public:
+    std::vector<T> Take(std::size_t size) {
+      const int wanted = ClassOf(size);
+      if (wanted > 0 && !classes_[wanted - 1].empty() &&
+          classes_[wanted - 1].back().capacity() >= size) {
+        return TakeFrom(wanted - 1);
+      }
+      if (wanted < kClasses && !classes_[wanted].empty()) return TakeFrom(wanted);
+      return {};
     }
-    buffer.clear();
-    spares.push_back(std::move(buffer));
-    buffer = {};
-  }
-  static constexpr std::size_t kMaxSpares = 256;
-  static constexpr std::size_t kMaxSpareSize = 1024;
+    void Keep(std::vector<T>& buffer) {
+      const std::size_t capacity = buffer.capacity();
+      std::vector<T> gone = std::move(buffer);
+      buffer = {};
+      if (capacity == 0) return;
+      const int at = ClassOf(capacity + 1) - 1;
+      if (at >= kClasses || classes_[at].size() >= kMaxEach) return;
+      gone.clear();
+      classes_[at].push_back(std::move(gone));
+    }
+
+   private:
+    static constexpr int kClasses = 12;  // up to 4,095 elements
+    static constexpr std::size_t kMaxEach = 256;
+    // The least k with 2^k >= size.
+    static int ClassOf(std::size_t size) {
+      int k = 0;
+      while ((std::size_t{1} << k) < size) ++k;
+      return k;
+    }
+    std::vector<T> TakeFrom(int at) {
+      std::vector<T> spare = std::move(classes_[at].back());
+      classes_[at].pop_back();
+      return spare;
+    }
+    std::vector<std::vector<T>> classes_[kClasses];
+  };
 
   std::vector<Entry> entries_;
   // Whether each entry is still drawn again, apart from the entries so that a search through
@@ -122,9 +144,9 @@ class DrawingLog {
   std::size_t dead_ = 0;
   std::size_t bytes_ = 0;
   int openRegions_ = 0;
-  std::vector<std::vector<ScreenPoint>> spareCorners_;
-  std::vector<std::vector<int>> sparePixels_;
-  std::vector<std::vector<std::uint8_t>> spareImages_;
+  Spares<ScreenPoint> spareCorners_;
+  Spares<int> sparePixels_;
+  Spares<std::uint8_t> spareImages_;
 };
 
 }  // namespace gyro
