@@ -37,7 +37,7 @@ class DeviceScreen {
   static constexpr double kMaxScale = 8;
 
   // What Graphics drew on the logical screen, just after drawing it there.
-  void Draw(DeviceCommand command);
+  void Draw(DeviceCommand&& command);
   // Empty buffers that hold size elements or more, for building the next command without
   // allocating (or empty ones when none is spare).
   std::vector<ScreenPoint> SpareCorners(std::size_t size) { return log_.SpareCorners(size); }

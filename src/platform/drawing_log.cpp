@@ -196,10 +196,10 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
       std::vector<Placed>& bucket = buckets_[row * kBucketColumns + column];
       std::size_t kept = 0;
       for (const Placed& placed : bucket) {
-        // Only what lies inside the bar is looked up: most of a bucket is not.
+        // The dropped go from the bucket as it is passed, so that it holds what still lives.
+        if (!alive_[placed.index]) continue;
         if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
             placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
-          if (!alive_[placed.index]) continue;
           if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
             Drop(placed.index);
             continue;
@@ -213,7 +213,13 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
   }
 }
 
-void DrawingLog::Restart(DeviceCommand base) {
+void DrawingLog::Restart(DeviceCommand&& base) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!alive_[i]) continue;
+    sparePixels_.Keep(entries_[i].command.pixels);
+    spareCorners_.Keep(entries_[i].command.corners);
+    spareImages_.Keep(entries_[i].command.image);
+  }
   entries_.clear();
   alive_.clear();
   ForgetReads();
@@ -234,6 +240,7 @@ void DrawingLog::ForgetReads() {
   if (reads_count_ > 0) {
     for (auto& reads : reads_) reads.clear();
     std::fill(lastReadIn_.begin(), lastReadIn_.end(), 0);
+    std::fill(lastReadInRow_.begin(), lastReadInRow_.end(), 0);
   }
   reads_count_ = 0;
   lastRead_ = 0;
@@ -244,6 +251,7 @@ bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
   if (lastRead_ <= index) return false;
   const int first = BucketOf(box.left, box.top), last = BucketOf(box.right, box.bottom);
   for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+    if (lastReadInRow_[row] <= index) continue;
     for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
       const int bucket = row * kBucketColumns + column;
       if (lastReadIn_[bucket] <= index) continue;
@@ -490,6 +498,7 @@ void DrawingLog::Add(DeviceCommand&& command) {
           const int bucket = row * kBucketColumns + column;
           reads_[bucket].push_back({entries_.size() - 1, read});
           lastReadIn_[bucket] = entries_.size() - 1;
+          lastReadInRow_[row] = entries_.size() - 1;
           ++reads_count_;
         }
       }
@@ -521,6 +530,7 @@ void DrawingLog::Compact() {
     for (Read& read : reads) read.index = moved[read.index];
   }
   for (std::size_t& index : lastReadIn_) index = moved[index];
+  for (std::size_t& index : lastReadInRow_) index = moved[index];
   lastRead_ = moved[lastRead_];
   dead_ = 0;
   lastOfKey_.Clear();

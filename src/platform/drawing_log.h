@@ -23,7 +23,7 @@ class DrawingLog {
   static constexpr std::size_t kMaxBytes = 32u << 20;
 
   // Starts again from this command (a clear or a picture).
-  void Restart(DeviceCommand base);
+  void Restart(DeviceCommand&& base);
   void Add(DeviceCommand&& command);
   // Emptied buffers of dropped commands that hold at least size elements, for the next
   // command's corners, pixels or image, so that a drag step that drops as many commands as it
@@ -134,6 +134,7 @@ class DrawingLog {
   // The index of the last read in each bucket (0 for none: the base is never a read), so
   // that a bucket that nothing read since an entry is passed over without reading its list.
   std::vector<std::size_t> lastReadIn_ = std::vector<std::size_t>(kBucketColumns * kBucketRows);
+  std::vector<std::size_t> lastReadInRow_ = std::vector<std::size_t>(kBucketRows);
   std::size_t lastRead_ = 0;  // the last of all
   std::vector<std::vector<Placed>> buckets_ =
       std::vector<std::vector<Placed>>(kBucketColumns * kBucketRows);
