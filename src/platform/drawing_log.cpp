@@ -84,8 +84,10 @@ std::uint64_t KeyOf(const DeviceCommand& c) {
     key = (key ^ v) * 0x9E3779B97F4A7C15ULL;
     key ^= key >> 29;
   };
-  for (int v : c.number) mix(static_cast<std::uint32_t>(v));
-  for (double v : c.precise) mix(BitsOf(v));
+  if (c.kind != Kind::Polyline) {  // whose numbers are never set
+    for (int v : c.number) mix(static_cast<std::uint32_t>(v));
+    for (double v : c.precise) mix(BitsOf(v));
+  }
   if (!c.text.empty()) mix(std::hash<std::string>{}(c.text));
   for (int v : c.pixels) mix(static_cast<std::uint32_t>(v));
   const std::size_t count = c.corners.size();
@@ -323,33 +325,24 @@ void DrawingLog::Add(DeviceCommand&& command) {
       }
       break;
     case Kind::Polyline: {
-      // The corners' box, precise positions where they are held, then widened a pixel.
-      int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
-      double preciseLeft = INFINITY, preciseRight = -INFINITY;
-      double preciseTop = INFINITY, preciseBottom = -INFINITY;
+      // The corners' box, precise positions where they are held, then widened a pixel. The
+      // whole pixel positions are whole numbers, so taking them with the precise ones and
+      // rounding outwards once gives the same box; no branch per corner.
+      // Both axes side by side, which the compiler can do as one.
+      double low[2] = {kScreenWidth, kScreenHeight}, high[2] = {-1, -1};
       for (const ScreenPoint& p : command.corners) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        if (std::abs(p.preciseX) <= 1e12) {
-          preciseLeft = std::min(preciseLeft, p.preciseX);
-          preciseRight = std::max(preciseRight, p.preciseX);
-        }
-        if (std::abs(p.preciseY) <= 1e12) {
-          preciseTop = std::min(preciseTop, p.preciseY);
-          preciseBottom = std::max(preciseBottom, p.preciseY);
+        const double whole[2] = {static_cast<double>(p.x), static_cast<double>(p.y)};
+        const double precise[2] = {p.preciseX, p.preciseY};
+        for (int axis = 0; axis < 2; ++axis) {
+          const double held = std::abs(precise[axis]) <= 1e12 ? precise[axis] : whole[axis];
+          low[axis] = std::min(low[axis], std::min(whole[axis], held));
+          high[axis] = std::max(high[axis], std::max(whole[axis], held));
         }
       }
-      entry.reach = {left, top, right, bottom};
-      if (preciseLeft <= preciseRight) {
-        entry.reach.left = std::min(entry.reach.left, static_cast<long long>(std::floor(preciseLeft)));
-        entry.reach.right = std::max(entry.reach.right, static_cast<long long>(std::ceil(preciseRight)));
-      }
-      if (preciseTop <= preciseBottom) {
-        entry.reach.top = std::min(entry.reach.top, static_cast<long long>(std::floor(preciseTop)));
-        entry.reach.bottom = std::max(entry.reach.bottom, static_cast<long long>(std::ceil(preciseBottom)));
-      }
-      entry.reach = {entry.reach.left - 1, entry.reach.top - 1, entry.reach.right + 1,
-                     entry.reach.bottom + 1};
+      entry.reach = {static_cast<long long>(std::floor(low[0])) - 1,
+                     static_cast<long long>(std::floor(low[1])) - 1,
+                     static_cast<long long>(std::ceil(high[0])) + 1,
+                     static_cast<long long>(std::ceil(high[1])) + 1};
       break;
     }
     case Kind::Bar:
