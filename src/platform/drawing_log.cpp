@@ -191,28 +191,40 @@ int DrawingLog::BucketOf(long long x, long long y) {
   return static_cast<int>(row * kBucketColumns + column);
 }
 
+void DrawingLog::Place(std::size_t index, const Reach& reach) {
+  if (reach.right - reach.left >= kLargeSize || reach.bottom - reach.top >= kLargeSize) {
+    large_.push_back({index, reach});
+  } else {
+    buckets_[BucketOf(reach.left, reach.top)].push_back({index, reach});
+  }
+}
+
 void DrawingLog::DropCoveredBy(const Reach& bar) {
+  auto sweep = [this, &bar](std::vector<Placed>& placedHere) {
+    std::size_t kept = 0;
+    for (const Placed& placed : placedHere) {
+      // The dropped go from the list as it is passed, so that it holds what still lives.
+      if (!alive_[placed.index]) continue;
+      if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
+          placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
+        if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
+          Drop(placed.index);
+          continue;
+        }
+      }
+      if (&placedHere[kept] != &placed) placedHere[kept] = placed;
+      ++kept;
+    }
+    placedHere.resize(kept);
+  };
   const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
   for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
     for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-      std::vector<Placed>& bucket = buckets_[row * kBucketColumns + column];
-      std::size_t kept = 0;
-      for (const Placed& placed : bucket) {
-        // The dropped go from the bucket as it is passed, so that it holds what still lives.
-        if (!alive_[placed.index]) continue;
-        if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
-            placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
-          if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
-            Drop(placed.index);
-            continue;
-          }
-        }
-        if (&bucket[kept] != &placed) bucket[kept] = placed;
-        ++kept;
-      }
-      bucket.resize(kept);
+      sweep(buckets_[row * kBucketColumns + column]);
     }
   }
+  // Only a bar as large holds a large entry.
+  if (bar.right - bar.left >= kLargeSize || bar.bottom - bar.top >= kLargeSize) sweep(large_);
 }
 
 void DrawingLog::Restart(DeviceCommand&& base) {
@@ -226,6 +238,7 @@ void DrawingLog::Restart(DeviceCommand&& base) {
   alive_.clear();
   ForgetReads();
   for (auto& bucket : buckets_) bucket.clear();
+  large_.clear();
   lastOfKey_.Clear();
   live_ = dead_ = bytes_ = 0;
   openRegions_ = 0;
@@ -454,7 +467,7 @@ void DrawingLog::Add(DeviceCommand&& command) {
   if (entries_.back().covering) {
     lastOfKey_.Set(entries_.back().key, entries_.size() - 1);
     const Reach& reach = entries_.back().reach;
-    buckets_[BucketOf(reach.left, reach.top)].push_back({entries_.size() - 1, reach});
+    Place(entries_.size() - 1, reach);
   }
   if (ReadsScreen(kind)) {
     const DeviceCommand& c = entries_.back().command;
@@ -528,11 +541,11 @@ void DrawingLog::Compact() {
   dead_ = 0;
   lastOfKey_.Clear();
   for (auto& bucket : buckets_) bucket.clear();
+  large_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].covering) continue;
     lastOfKey_.Set(entries_[i].key, i);
-    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(
-        {i, entries_[i].reach});
+    Place(i, entries_[i].reach);
   }
 }
 

@@ -71,13 +71,17 @@ class DrawingLog {
   void Compact();
   // Whether a command after index read anything of the box.
   bool ReadSince(std::size_t index, const Reach& box) const;
-  // The live coverable entries, by the bucket of the screen their reach's top left corner
-  // lies in, so that a bar looks only at those that may lie inside it.
+  // The live coverable entries smaller than kLargeSize, by the bucket of the screen their
+  // reach's top left corner lies in, so that a bar looks only at those that may lie inside it.
   static constexpr int kBucketSize = 16;
   static constexpr int kBucketColumns = (kScreenWidth + kBucketSize - 1) / kBucketSize;
   static constexpr int kBucketRows = (kScreenHeight + kBucketSize - 1) / kBucketSize;
   static int BucketOf(long long x, long long y);
   void DropCoveredBy(const Reach& bar);
+  // Entries this many pixels across or more are kept apart from the buckets: only a bar as
+  // large can hold them, and the many small bars need not pass them.
+  static constexpr long long kLargeSize = 64;
+  void Place(std::size_t index, const Reach& reach);
 
   // Spare buffers by the power of two below their capacity: any in the class at or above a
   // size's own holds it, so a buffer is found in one or two looks and wastes at most half.
@@ -138,6 +142,7 @@ class DrawingLog {
   std::size_t lastRead_ = 0;  // the last of all
   std::vector<std::vector<Placed>> buckets_ =
       std::vector<std::vector<Placed>>(kBucketColumns * kBucketRows);
+  std::vector<Placed> large_;
   // Reads kept past this many start a new barrier, so that they do not grow without end.
   static constexpr std::size_t kMaxReads = 1u << 16;
   std::size_t reads_count_ = 0;
