@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gyro {
 namespace {
@@ -137,6 +142,39 @@ bool RingMeets(double cx, double cy, double r, const R& box, double grow) {
   const double farX = std::max(std::abs(cx - box.left), std::abs(cx - box.right));
   const double farY = std::max(std::abs(cy - box.top), std::abs(cy - box.bottom));
   return std::hypot(cx - nearX, cy - nearY) <= r + grow && std::hypot(farX, farY) >= r - grow;
+}
+
+// The box of the corners' whole and held precise positions (those within 1e12), low and
+// high widened to take it in; both axes side by side.
+void CornersBox(const std::vector<ScreenPoint>& corners, double low[2], double high[2]) {
+#if defined(__SSE2__)
+  static_assert(offsetof(ScreenPoint, y) == offsetof(ScreenPoint, x) + sizeof(int));
+  static_assert(offsetof(ScreenPoint, preciseY) == offsetof(ScreenPoint, preciseX) + sizeof(double));
+  const __m128d sign = _mm_set1_pd(-0.0), far = _mm_set1_pd(1e12);
+  __m128d lowest = _mm_loadu_pd(low), highest = _mm_loadu_pd(high);
+  for (const ScreenPoint& p : corners) {
+    const __m128d whole =
+        _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+    const __m128d precise = _mm_loadu_pd(&p.preciseX);
+    // Not a number, infinite or far: the whole position stands for it.
+    const __m128d near = _mm_cmple_pd(_mm_andnot_pd(sign, precise), far);
+    const __m128d held = _mm_or_pd(_mm_and_pd(near, precise), _mm_andnot_pd(near, whole));
+    lowest = _mm_min_pd(lowest, _mm_min_pd(whole, held));
+    highest = _mm_max_pd(highest, _mm_max_pd(whole, held));
+  }
+  _mm_storeu_pd(low, lowest);
+  _mm_storeu_pd(high, highest);
+#else
+  for (const ScreenPoint& p : corners) {
+    const double whole[2] = {static_cast<double>(p.x), static_cast<double>(p.y)};
+    const double precise[2] = {p.preciseX, p.preciseY};
+    for (int axis = 0; axis < 2; ++axis) {
+      const double held = std::abs(precise[axis]) <= 1e12 ? precise[axis] : whole[axis];
+      low[axis] = std::min(low[axis], std::min(whole[axis], held));
+      high[axis] = std::max(high[axis], std::max(whole[axis], held));
+    }
+  }
+#endif
 }
 
 }  // namespace
@@ -341,17 +379,8 @@ void DrawingLog::Add(DeviceCommand&& command) {
       // The corners' box, precise positions where they are held, then widened a pixel. The
       // whole pixel positions are whole numbers, so taking them with the precise ones and
       // rounding outwards once gives the same box; no branch per corner.
-      // Both axes side by side, which the compiler can do as one.
       double low[2] = {kScreenWidth, kScreenHeight}, high[2] = {-1, -1};
-      for (const ScreenPoint& p : command.corners) {
-        const double whole[2] = {static_cast<double>(p.x), static_cast<double>(p.y)};
-        const double precise[2] = {p.preciseX, p.preciseY};
-        for (int axis = 0; axis < 2; ++axis) {
-          const double held = std::abs(precise[axis]) <= 1e12 ? precise[axis] : whole[axis];
-          low[axis] = std::min(low[axis], std::min(whole[axis], held));
-          high[axis] = std::max(high[axis], std::max(whole[axis], held));
-        }
-      }
+      CornersBox(command.corners, low, high);
       entry.reach = {static_cast<long long>(std::floor(low[0])) - 1,
                      static_cast<long long>(std::floor(low[1])) - 1,
                      static_cast<long long>(std::ceil(high[0])) + 1,
