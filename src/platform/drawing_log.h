@@ -90,7 +90,7 @@ class DrawingLog {
    public:
     std::vector<T> Take(std::size_t size) {
       const int wanted = ClassOf(size);
-      if (wanted > 0 && !classes_[wanted - 1].empty() &&
+      if (wanted > 0 && wanted - 1 < kClasses && !classes_[wanted - 1].empty() &&
           classes_[wanted - 1].back().capacity() >= size) {
         return TakeFrom(wanted - 1);
       }
@@ -111,10 +111,10 @@ class DrawingLog {
    private:
     static constexpr int kClasses = 12;  // up to 4,095 elements
     static constexpr std::size_t kMaxEach = 256;
-    // The least k with 2^k >= size.
+    // The least k with 2^k >= size, or kClasses + 1 when none is kept that large.
     static int ClassOf(std::size_t size) {
       int k = 0;
-      while ((std::size_t{1} << k) < size) ++k;
+      while (k <= kClasses && (std::size_t{1} << k) < size) ++k;
       return k;
     }
     std::vector<T> TakeFrom(int at) {
