@@ -83,8 +83,9 @@ class DrawingLog {
   static constexpr long long kLargeSize = 64;
   void Place(std::size_t index, const Reach& reach);
 
-  // Spare buffers by the power of two below their capacity: any in the class at or above a
-  // size's own holds it, so a buffer is found in one or two looks and wastes at most half.
+  // Spare buffers by the power of two below their capacity: any in the class of the power at
+  // or above a size holds it, so a buffer is found in one or two looks and holds less than four
+  // times the size. Kept to a bound of elements in all, the rest freed.
   template <class T>
   class Spares {
    public:
@@ -103,14 +104,16 @@ class DrawingLog {
       buffer = {};
       if (capacity == 0) return;
       const int at = ClassOf(capacity + 1) - 1;
-      if (at >= kClasses || classes_[at].size() >= kMaxEach) return;
+      if (at >= kClasses || held_ + capacity > kMaxHeld) return;
       gone.clear();
       classes_[at].push_back(std::move(gone));
+      held_ += capacity;
     }
 
    private:
     static constexpr int kClasses = 12;  // up to 4,095 elements
-    static constexpr std::size_t kMaxEach = 256;
+    // Enough for a step's turnover of corners on a large figure, and little beside the log.
+    static constexpr std::size_t kMaxHeld = 1u << 17;
     // The least k with 2^k >= size, or kClasses + 1 when none is kept that large.
     static int ClassOf(std::size_t size) {
       int k = 0;
@@ -120,9 +123,11 @@ class DrawingLog {
     std::vector<T> TakeFrom(int at) {
       std::vector<T> spare = std::move(classes_[at].back());
       classes_[at].pop_back();
+      held_ -= spare.capacity();
       return spare;
     }
     std::vector<std::vector<T>> classes_[kClasses];
+    std::size_t held_ = 0;  // elements, over all classes
   };
 
   std::vector<Entry> entries_;
