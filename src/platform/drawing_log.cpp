@@ -490,11 +490,7 @@ void DrawingLog::Add(DeviceCommand&& command) {
   if (kind == Kind::TakeRegion) ++openRegions_;
   if ((kind == Kind::PutBack || kind == Kind::PaintChanged) && openRegions_ > 0) --openRegions_;
   bytes_ += BytesOf(command);
-  Entry& added = entries_.emplace_back();
-  added.command = std::move(command);
-  added.key = entry.key;
-  added.reach = entry.reach;
-  added.covering = entry.covering;
+  entries_.emplace_back(std::move(command), entry.key, entry.reach, entry.covering);
   alive_.push_back(true);
   ++live_;
   if (entries_.back().covering) {

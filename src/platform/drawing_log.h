@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device_command.h"
@@ -51,6 +52,9 @@ class DrawingLog {
     long long left = 0, top = 0, right = -1, bottom = -1;
   };
   struct Entry {
+    Entry() = default;
+    Entry(DeviceCommand&& commandIn, std::uint64_t keyIn, Reach reachIn, bool coveringIn)
+        : command(std::move(commandIn)), key(keyIn), reach(reachIn), covering(coveringIn) {}
     DeviceCommand command;
     std::uint64_t key = 0;
     Reach reach;
