@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gyro {
 
@@ -9,7 +10,7 @@ DeviceScreen::DeviceScreen(const Framebuffer& logical) : logical_(logical) {
   DeviceCommand clear;
   clear.kind = DeviceCommandKind::Clear;
   clear.colour = 0;
-  log_.Restart(clear);
+  log_.Restart(std::move(clear));
   logicalSeen_ = logical_.version();
 }
 
@@ -40,7 +41,7 @@ void DeviceScreen::NoteChange() {
   paintedSeen_ = painter_.Changes();
 }
 
-void DeviceScreen::Draw(DeviceCommand command) {
+void DeviceScreen::Draw(DeviceCommand&& command) {
   if (grid_.scale != 1) painter_.Paint(command);
   NoteChange();
   log_.Add(std::move(command));

@@ -5,6 +5,7 @@
 // itself. The program never reads it: every read stays on the logical screen, so that what
 // the program does does not depend on k.
 #include <cstdint>
+#include <vector>
 
 #include "platform/device_command.h"
 #include "platform/device_painter.h"
@@ -36,7 +37,12 @@ class DeviceScreen {
   static constexpr double kMaxScale = 8;
 
   // What Graphics drew on the logical screen, just after drawing it there.
-  void Draw(DeviceCommand command);
+  void Draw(DeviceCommand&& command);
+  // Empty buffers that hold size elements or more, for building the next command without
+  // allocating (or empty ones when none is spare).
+  std::vector<ScreenPoint> SpareCorners(std::size_t size) { return log_.SpareCorners(size); }
+  std::vector<int> SparePixels(std::size_t size) { return log_.SparePixels(size); }
+  std::vector<std::uint8_t> SpareImage(std::size_t size) { return log_.SpareImage(size); }
 
   // The commands kept for drawing again, and their size.
   const DrawingLog& Log() const { return log_; }

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace gyro {
 namespace {
@@ -84,8 +89,10 @@ std::uint64_t KeyOf(const DeviceCommand& c) {
     key = (key ^ v) * 0x9E3779B97F4A7C15ULL;
     key ^= key >> 29;
   };
-  for (int v : c.number) mix(static_cast<std::uint32_t>(v));
-  for (double v : c.precise) mix(BitsOf(v));
+  if (c.kind != Kind::Polyline) {  // whose numbers are never set
+    for (int v : c.number) mix(static_cast<std::uint32_t>(v));
+    for (double v : c.precise) mix(BitsOf(v));
+  }
   if (!c.text.empty()) mix(std::hash<std::string>{}(c.text));
   for (int v : c.pixels) mix(static_cast<std::uint32_t>(v));
   const std::size_t count = c.corners.size();
@@ -135,6 +142,39 @@ bool RingMeets(double cx, double cy, double r, const R& box, double grow) {
   const double farX = std::max(std::abs(cx - box.left), std::abs(cx - box.right));
   const double farY = std::max(std::abs(cy - box.top), std::abs(cy - box.bottom));
   return std::hypot(cx - nearX, cy - nearY) <= r + grow && std::hypot(farX, farY) >= r - grow;
+}
+
+// The box of the corners' whole and held precise positions (those within 1e12), low and
+// high widened to take it in; both axes side by side.
+void CornersBox(const std::vector<ScreenPoint>& corners, double low[2], double high[2]) {
+#if defined(__SSE2__)
+  static_assert(offsetof(ScreenPoint, y) == offsetof(ScreenPoint, x) + sizeof(int));
+  static_assert(offsetof(ScreenPoint, preciseY) == offsetof(ScreenPoint, preciseX) + sizeof(double));
+  const __m128d sign = _mm_set1_pd(-0.0), far = _mm_set1_pd(1e12);
+  __m128d lowest = _mm_loadu_pd(low), highest = _mm_loadu_pd(high);
+  for (const ScreenPoint& p : corners) {
+    const __m128d whole =
+        _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+    const __m128d precise = _mm_loadu_pd(&p.preciseX);
+    // Not a number, infinite or far: the whole position stands for it.
+    const __m128d near = _mm_cmple_pd(_mm_andnot_pd(sign, precise), far);
+    const __m128d held = _mm_or_pd(_mm_and_pd(near, precise), _mm_andnot_pd(near, whole));
+    lowest = _mm_min_pd(lowest, _mm_min_pd(whole, held));
+    highest = _mm_max_pd(highest, _mm_max_pd(whole, held));
+  }
+  _mm_storeu_pd(low, lowest);
+  _mm_storeu_pd(high, highest);
+#else
+  for (const ScreenPoint& p : corners) {
+    const double whole[2] = {static_cast<double>(p.x), static_cast<double>(p.y)};
+    const double precise[2] = {p.preciseX, p.preciseY};
+    for (int axis = 0; axis < 2; ++axis) {
+      const double held = std::abs(precise[axis]) <= 1e12 ? precise[axis] : whole[axis];
+      low[axis] = std::min(low[axis], std::min(whole[axis], held));
+      high[axis] = std::max(high[axis], std::max(whole[axis], held));
+    }
+  }
+#endif
 }
 
 }  // namespace
@@ -189,35 +229,54 @@ int DrawingLog::BucketOf(long long x, long long y) {
   return static_cast<int>(row * kBucketColumns + column);
 }
 
-void DrawingLog::DropCoveredBy(const Reach& bar) {
-  const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
-  for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
-    for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-      std::vector<Placed>& bucket = buckets_[row * kBucketColumns + column];
-      std::size_t kept = 0;
-      for (const Placed& placed : bucket) {
-        // Only what lies inside the bar is looked up: most of a bucket is not.
-        if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
-            placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
-          if (!alive_[placed.index]) continue;
-          if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
-            Drop(placed.index);
-            continue;
-          }
-        }
-        bucket[kept++] = placed;
-      }
-      bucket.resize(kept);
-    }
+void DrawingLog::Place(std::size_t index, const Reach& reach) {
+  if (reach.right - reach.left >= kLargeSize || reach.bottom - reach.top >= kLargeSize) {
+    large_.push_back({index, reach});
+  } else {
+    buckets_[BucketOf(reach.left, reach.top)].push_back({index, reach});
   }
 }
 
-void DrawingLog::Restart(DeviceCommand base) {
+void DrawingLog::DropCoveredBy(const Reach& bar) {
+  auto sweep = [this, &bar](std::vector<Placed>& placedHere) {
+    std::size_t kept = 0;
+    for (const Placed& placed : placedHere) {
+      // The dropped go from the list as it is passed, so that it holds what still lives.
+      if (!alive_[placed.index]) continue;
+      if (placed.reach.left >= bar.left && placed.reach.right <= bar.right &&
+          placed.reach.top >= bar.top && placed.reach.bottom <= bar.bottom) {
+        if (placed.index >= barrier_ && !ReadSince(placed.index, placed.reach)) {
+          Drop(placed.index);
+          continue;
+        }
+      }
+      if (&placedHere[kept] != &placed) placedHere[kept] = placed;
+      ++kept;
+    }
+    placedHere.resize(kept);
+  };
+  const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
+  for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+    for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
+      sweep(buckets_[row * kBucketColumns + column]);
+    }
+  }
+  // Only a bar as large holds a large entry.
+  if (bar.right - bar.left >= kLargeSize || bar.bottom - bar.top >= kLargeSize) sweep(large_);
+}
+
+void DrawingLog::Restart(DeviceCommand&& base) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (!alive_[i]) continue;
+    sparePixels_.Keep(entries_[i].command.pixels);
+    spareCorners_.Keep(entries_[i].command.corners);
+    spareImages_.Keep(entries_[i].command.image);
+  }
   entries_.clear();
   alive_.clear();
-  for (auto& reads : reads_) reads.clear();
-  reads_count_ = 0;
+  ForgetReads();
   for (auto& bucket : buckets_) bucket.clear();
+  large_.clear();
   lastOfKey_.Clear();
   live_ = dead_ = bytes_ = 0;
   openRegions_ = 0;
@@ -230,12 +289,26 @@ void DrawingLog::Restart(DeviceCommand base) {
   barrier_ = entries_.size();
 }
 
+void DrawingLog::ForgetReads() {
+  if (reads_count_ > 0) {
+    for (auto& reads : reads_) reads.clear();
+    std::fill(lastReadIn_.begin(), lastReadIn_.end(), 0);
+    std::fill(lastReadInRow_.begin(), lastReadInRow_.end(), 0);
+  }
+  reads_count_ = 0;
+  lastRead_ = 0;
+}
+
 bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
   if (index < barrier_) return true;
+  if (lastRead_ <= index) return false;
   const int first = BucketOf(box.left, box.top), last = BucketOf(box.right, box.bottom);
   for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
+    if (lastReadInRow_[row] <= index) continue;
     for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-      const std::vector<Read>& reads = reads_[row * kBucketColumns + column];
+      const int bucket = row * kBucketColumns + column;
+      if (lastReadIn_[bucket] <= index) continue;
+      const std::vector<Read>& reads = reads_[bucket];
       for (auto read = reads.rbegin(); read != reads.rend() && read->index > index; ++read) {
         if (Overlap(read->box, box)) return true;
       }
@@ -253,12 +326,12 @@ void DrawingLog::Drop(std::size_t index) {
   bytes_ -= std::min(bytes_, BytesOf(entry.command));
   entry.command.text.clear();
   entry.command.text.shrink_to_fit();
-  entry.command.pixels = {};
-  entry.command.corners = {};
-  entry.command.image = {};
+  sparePixels_.Keep(entry.command.pixels);
+  spareCorners_.Keep(entry.command.corners);
+  spareImages_.Keep(entry.command.image);
 }
 
-void DrawingLog::Add(DeviceCommand command) {
+void DrawingLog::Add(DeviceCommand&& command) {
   const Kind kind = command.kind;
   const bool fullScreen =
       kind == Kind::Clear ||
@@ -270,9 +343,15 @@ void DrawingLog::Add(DeviceCommand command) {
     Restart(std::move(command));
     return;
   }
-  Entry entry;
-  entry.key = KeyOf(command);
+  // What the entry will hold besides the command, worked out before the command moves in.
+  struct {
+    std::uint64_t key = 0;
+    Reach reach;
+    bool covering = false;
+  } entry;
   entry.covering = Coverable(kind);
+  // Only a shape that can be covered is ever looked up by its key.
+  if (entry.covering) entry.key = KeyOf(command);
   const int* n = command.number;
   switch (kind) {
     case Kind::Line: {
@@ -297,33 +376,15 @@ void DrawingLog::Add(DeviceCommand command) {
       }
       break;
     case Kind::Polyline: {
-      // The corners' box, precise positions where they are held, then widened a pixel.
-      int left = kScreenWidth, right = -1, top = kScreenHeight, bottom = -1;
-      double preciseLeft = INFINITY, preciseRight = -INFINITY;
-      double preciseTop = INFINITY, preciseBottom = -INFINITY;
-      for (const ScreenPoint& p : command.corners) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        if (std::abs(p.preciseX) <= 1e12) {
-          preciseLeft = std::min(preciseLeft, p.preciseX);
-          preciseRight = std::max(preciseRight, p.preciseX);
-        }
-        if (std::abs(p.preciseY) <= 1e12) {
-          preciseTop = std::min(preciseTop, p.preciseY);
-          preciseBottom = std::max(preciseBottom, p.preciseY);
-        }
-      }
-      entry.reach = {left, top, right, bottom};
-      if (preciseLeft <= preciseRight) {
-        entry.reach.left = std::min(entry.reach.left, static_cast<long long>(std::floor(preciseLeft)));
-        entry.reach.right = std::max(entry.reach.right, static_cast<long long>(std::ceil(preciseRight)));
-      }
-      if (preciseTop <= preciseBottom) {
-        entry.reach.top = std::min(entry.reach.top, static_cast<long long>(std::floor(preciseTop)));
-        entry.reach.bottom = std::max(entry.reach.bottom, static_cast<long long>(std::ceil(preciseBottom)));
-      }
-      entry.reach = {entry.reach.left - 1, entry.reach.top - 1, entry.reach.right + 1,
-                     entry.reach.bottom + 1};
+      // The corners' box, precise positions where they are held, then widened a pixel. The
+      // whole pixel positions are whole numbers, so taking them with the precise ones and
+      // rounding outwards once gives the same box; no branch per corner.
+      double low[2] = {kScreenWidth, kScreenHeight}, high[2] = {-1, -1};
+      CornersBox(command.corners, low, high);
+      entry.reach = {static_cast<long long>(std::floor(low[0])) - 1,
+                     static_cast<long long>(std::floor(low[1])) - 1,
+                     static_cast<long long>(std::ceil(high[0])) + 1,
+                     static_cast<long long>(std::ceil(high[1])) + 1};
       break;
     }
     case Kind::Bar:
@@ -429,14 +490,13 @@ void DrawingLog::Add(DeviceCommand command) {
   if (kind == Kind::TakeRegion) ++openRegions_;
   if ((kind == Kind::PutBack || kind == Kind::PaintChanged) && openRegions_ > 0) --openRegions_;
   bytes_ += BytesOf(command);
-  entry.command = std::move(command);
-  entries_.push_back(std::move(entry));
+  entries_.emplace_back(std::move(command), entry.key, entry.reach, entry.covering);
   alive_.push_back(true);
   ++live_;
   if (entries_.back().covering) {
     lastOfKey_.Set(entries_.back().key, entries_.size() - 1);
     const Reach& reach = entries_.back().reach;
-    buckets_[BucketOf(reach.left, reach.top)].push_back({entries_.size() - 1, reach});
+    Place(entries_.size() - 1, reach);
   }
   if (ReadsScreen(kind)) {
     const DeviceCommand& c = entries_.back().command;
@@ -448,9 +508,11 @@ void DrawingLog::Add(DeviceCommand command) {
       case Kind::RowsBetween:
         read = {c.number[1], c.number[0], c.number[2], c.number[0]};
         break;
-      case Kind::PixelsOn:
       case Kind::PutBack:
       case Kind::PaintChanged:
+        read = {c.number[0], c.number[1], c.number[2], c.number[3]};
+        break;
+      case Kind::PixelsOn:
         read = {kScreenWidth, kScreenHeight, -1LL, -1LL};
         for (int p : c.pixels) {
           read.left = std::min<long long>(read.left, p % kScreenWidth);
@@ -461,24 +523,26 @@ void DrawingLog::Add(DeviceCommand command) {
         break;
       default:  // a flood fill may read anything
         barrier_ = entries_.size();
-        for (auto& reads : reads_) reads.clear();
-        reads_count_ = 0;
+        ForgetReads();
         break;
     }
     if (kind != Kind::FloodFill && read.left <= read.right && read.top <= read.bottom) {
       const int first = BucketOf(read.left, read.top), last = BucketOf(read.right, read.bottom);
       for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
         for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-          reads_[row * kBucketColumns + column].push_back({entries_.size() - 1, read});
+          const int bucket = row * kBucketColumns + column;
+          reads_[bucket].push_back({entries_.size() - 1, read});
+          lastReadIn_[bucket] = entries_.size() - 1;
+          lastReadInRow_[row] = entries_.size() - 1;
           ++reads_count_;
         }
       }
+      lastRead_ = entries_.size() - 1;
     }
     if (reads_count_ > kMaxReads) {
       // Too many reads to keep: from here on everything before counts as read.
       barrier_ = entries_.size();
-      for (auto& reads : reads_) reads.clear();
-      reads_count_ = 0;
+      ForgetReads();
     }
   }
   if (dead_ > 4096 && dead_ > 3 * live_) Compact();
@@ -500,14 +564,17 @@ void DrawingLog::Compact() {
   for (auto& reads : reads_) {
     for (Read& read : reads) read.index = moved[read.index];
   }
+  for (std::size_t& index : lastReadIn_) index = moved[index];
+  for (std::size_t& index : lastReadInRow_) index = moved[index];
+  lastRead_ = moved[lastRead_];
   dead_ = 0;
   lastOfKey_.Clear();
   for (auto& bucket : buckets_) bucket.clear();
+  large_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].covering) continue;
     lastOfKey_.Set(entries_[i].key, i);
-    buckets_[BucketOf(entries_[i].reach.left, entries_[i].reach.top)].push_back(
-        {i, entries_[i].reach});
+    Place(i, entries_[i].reach);
   }
 }
 

@@ -237,6 +237,7 @@ void Graphics::Polyline(const ScreenPoint* points, int count) {
   if (device_ == nullptr || count < 2) return;
   // One command for all of it: the device draws each chord as the screen did.
   DeviceCommand command = Command(DeviceCommandKind::Polyline);
+  command.corners = device_->SpareCorners(static_cast<std::size_t>(count));
   command.corners.assign(points, points + count);
   ToDevice(std::move(command));
 }
@@ -317,6 +318,7 @@ void Graphics::PutPixel(int x, int y, int colour) {
   DeviceCommand command = Command(DeviceCommandKind::Pixels);
   command.exclusiveOr = false;
   command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
+  command.pixels = device_->SparePixels(1);
   command.pixels.push_back(y * kScreenWidth + x);
   ToDevice(std::move(command));
 }
@@ -327,6 +329,7 @@ void Graphics::PutPixelBlock(int left, int top, int columns, int rows, const int
   command.exclusiveOr = false;
   command.number[0] = left, command.number[1] = top;
   command.number[2] = columns, command.number[3] = rows;
+  if (device_ != nullptr) command.image = device_->SpareImage(static_cast<std::size_t>(columns) * rows);
   command.image.resize(static_cast<std::size_t>(columns) * rows);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -350,6 +353,7 @@ void Graphics::PutPixelOn(int x, int y, int colour, int under) {
   command.exclusiveOr = false;
   command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
   command.background = static_cast<std::uint8_t>(PaletteIndex(under));
+  if (device_ != nullptr) command.pixels = device_->SparePixels(1);
   command.pixels.push_back(y * kScreenWidth + x);
   ToDevice(std::move(command));
 }
@@ -407,11 +411,28 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
   command.exclusiveOr = false;
   command.colour = static_cast<std::uint8_t>(PaletteIndex(colour));
   command.number[4] = region.id;
+  // The box of the pixels, which the log takes as what this command reads.
+  command.number[0] = kScreenWidth, command.number[1] = kScreenHeight;
+  command.number[2] = -1, command.number[3] = -1;
+  std::size_t count = 0;
+  for (const Span& span : where) {
+    if (span.y < region.top || span.y > region.bottom) continue;
+    count += static_cast<std::size_t>(
+        std::max(0, std::min(span.x2, region.right) - std::max(span.x1, region.left) + 1));
+  }
+  if (device_ != nullptr) command.pixels = device_->SparePixels(count);
+  command.pixels.reserve(count);
   Framebuffer::Pixels& screen = screen_.WritablePixels();
   bool changed = false;
   for (const Span& span : where) {
     if (span.y < region.top || span.y > region.bottom) continue;
-    for (int x = std::max(span.x1, region.left); x <= std::min(span.x2, region.right); ++x) {
+    const int from = std::max(span.x1, region.left), to = std::min(span.x2, region.right);
+    if (from > to) continue;
+    command.number[0] = std::min(command.number[0], from);
+    command.number[1] = std::min(command.number[1], span.y);
+    command.number[2] = std::max(command.number[2], to);
+    command.number[3] = std::max(command.number[3], span.y);
+    for (int x = from; x <= to; ++x) {
       command.pixels.push_back(span.y * kScreenWidth + x);
       const std::uint8_t was = region.At(x, span.y);
       std::uint8_t& pixel = screen[span.y * kScreenWidth + x];
@@ -553,7 +574,8 @@ void Graphics::CopyPixels(const std::vector<int>& pixels) {
   if (device_ == nullptr || pixels.empty()) return;
   DeviceCommand command = Command(DeviceCommandKind::Pixels);
   command.exclusiveOr = false;
-  command.pixels = pixels;
+  command.pixels = device_->SparePixels(pixels.size());
+  command.pixels.assign(pixels.begin(), pixels.end());
   ToDevice(std::move(command));
 }
 

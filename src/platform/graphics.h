@@ -166,7 +166,7 @@ class Graphics {
   // on the device screen.
   void TextToDevice(long long left, long long top, const std::string& text);
   void CopyLogicalPixels(const std::vector<int>& pixels);
-  void ToDevice(DeviceCommand command) {
+  void ToDevice(DeviceCommand&& command) {
     if (device_ != nullptr) device_->Draw(std::move(command));
   }
   void Restore(const ScreenRegion& region, bool paint, int colour,

@@ -406,5 +406,26 @@ TEST(DeviceScreen, SmallTextIsTheSameShapeWhereverItStands) {
   }
 }
 
+TEST(DeviceScreen, ADroppedPolylineLendsItsCornersToTheNextAndOnlyWhereTheyFit) {
+  // Each polyline drawn twice: the second covers the first, whose corners the log keeps
+  // for a later command, unless they are too many to keep.
+  DeviceFixture f(2);
+  for (int count : {3, 40, 5000}) {
+    std::vector<ScreenPoint> corners;
+    for (int i = 0; i < count; ++i) corners.push_back({i % 600, 10 + i % 7, NAN, NAN});
+    for (int colour : {15, 0}) {
+      f.graphics.SetColour(colour);
+      f.graphics.Polyline(corners.data(), count);
+    }
+  }
+  EXPECT_GE(f.device.SpareCorners(40).capacity(), 40u);
+  // Asked for more than any kept buffer holds, or for more than are ever kept: none.
+  for (std::size_t size : {std::size_t{41}, std::size_t{5000}, std::size_t{1} << 40}) {
+    EXPECT_EQ(f.device.SpareCorners(size).capacity(), 0u) << size;
+  }
+  EXPECT_GE(f.device.SpareCorners(2).capacity(), 2u);
+  EXPECT_EQ(f.device.SpareCorners(2).capacity(), 0u);  // each lent once
+}
+
 }  // namespace
 }  // namespace gyro
