@@ -15,8 +15,9 @@ namespace gyro {
 namespace {
 
 std::string ScriptUpToQuit() {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "scripts" /
-                    "every_construction_item.txt";
+  // From the build's own record of the source folder: a packager's build maps __FILE__ to a
+  // relative path that does not lead there from the test's folder.
+  const auto path = std::filesystem::path(GYRO_E2E_SCRIPTS) / "every_construction_item.txt";
   std::ifstream in(path);
   const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return script.substr(0, script.find("\n# Quit"));
