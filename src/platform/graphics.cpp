@@ -414,14 +414,18 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
   // The box of the pixels, which the log takes as what this command reads.
   command.number[0] = kScreenWidth, command.number[1] = kScreenHeight;
   command.number[2] = -1, command.number[3] = -1;
-  std::size_t count = 0;
-  for (const Span& span : where) {
-    if (span.y < region.top || span.y > region.bottom) continue;
-    count += static_cast<std::size_t>(
-        std::max(0, std::min(span.x2, region.right) - std::max(span.x1, region.left) + 1));
+  // The pixels are listed only for a device screen to draw again.
+  const bool listed = device_ != nullptr;
+  if (listed) {
+    std::size_t count = 0;
+    for (const Span& span : where) {
+      if (span.y < region.top || span.y > region.bottom) continue;
+      count += static_cast<std::size_t>(
+          std::max(0, std::min(span.x2, region.right) - std::max(span.x1, region.left) + 1));
+    }
+    command.pixels = device_->SparePixels(count);
+    command.pixels.reserve(count);
   }
-  if (device_ != nullptr) command.pixels = device_->SparePixels(count);
-  command.pixels.reserve(count);
   Framebuffer::Pixels& screen = screen_.WritablePixels();
   bool changed = false;
   for (const Span& span : where) {
@@ -433,7 +437,7 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
     command.number[2] = std::max(command.number[2], to);
     command.number[3] = std::max(command.number[3], span.y);
     for (int x = from; x <= to; ++x) {
-      command.pixels.push_back(span.y * kScreenWidth + x);
+      if (listed) command.pixels.push_back(span.y * kScreenWidth + x);
       const std::uint8_t was = region.At(x, span.y);
       std::uint8_t& pixel = screen[span.y * kScreenWidth + x];
       if (pixel != was) {
