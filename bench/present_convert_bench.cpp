@@ -12,6 +12,22 @@
 namespace gyro {
 namespace {
 
+// A window's pixels of this size, with sixteen grey colours.
+struct BenchWindow {
+  BenchWindow(int width, int height)
+      : pixels(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height)) {
+    window.width = width;
+    window.height = height;
+    window.pitch = width * 4;
+    window.pixels = pixels.data();
+    for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  }
+  BenchWindow(const BenchWindow&) = delete;
+  BenchWindow& operator=(const BenchWindow&) = delete;
+  std::vector<std::uint8_t> pixels;
+  WindowPixels window;
+};
+
 void BM_ConvertWholeFrame(benchmark::State& state) {
   const int pictureWidth = static_cast<int>(state.range(0));
   const int pictureHeight = pictureWidth * 3 / 4;
@@ -19,13 +35,8 @@ void BM_ConvertWholeFrame(benchmark::State& state) {
   const int imageHeight = imageWidth * 3 / 4;
   std::vector<std::uint8_t> picture(static_cast<std::size_t>(pictureWidth) * pictureHeight);
   for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<std::uint8_t>(i % 13);
-  WindowPixels window;
-  window.width = imageWidth;
-  window.height = imageHeight;
-  window.pitch = imageWidth * 4;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(window.pitch) * imageHeight);
-  window.pixels = pixels.data();
-  for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  BenchWindow bench(imageWidth, imageHeight);
+  WindowPixels& window = bench.window;
   ShownFrame shown;
   for (auto _ : state) {
     // As after the window was exposed or resized: nothing is known to be shown.
@@ -64,13 +75,8 @@ void BM_ShowChangedFrame(benchmark::State& state) {
       }
     }
   }
-  WindowPixels window;
-  window.width = 2 * kScreenWidth;
-  window.height = 2 * kScreenHeight;
-  window.pitch = window.width * 4;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(window.pitch) * window.height);
-  window.pixels = pixels.data();
-  for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  BenchWindow bench(2 * kScreenWidth, 2 * kScreenHeight);
+  WindowPixels& window = bench.window;
   ShownFrame shown;
   shown.Reset(kScreenWidth, kScreenHeight, PixelRectangle{0, 0, window.width, window.height});
   const PictureRectangle all{0, 0, kScreenWidth - 1, kScreenHeight - 1};
@@ -107,13 +113,8 @@ void BM_ShowChangedDeviceFrame(benchmark::State& state) {
       }
     }
   }
-  WindowPixels window;
-  window.width = width;
-  window.height = height;
-  window.pitch = width * 4;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(window.pitch) * height);
-  window.pixels = pixels.data();
-  for (int i = 0; i < 16; ++i) window.colours[i] = 0x111111u * i;
+  BenchWindow bench(width, height);
+  WindowPixels& window = bench.window;
   ShownFrame shown;
   shown.Reset(width, height, PixelRectangle{0, 0, width, height});
   const PictureRectangle all{0, 0, width - 1, height - 1};
