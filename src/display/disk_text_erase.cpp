@@ -1,6 +1,7 @@
 #include "display/disk_text_erase.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "display/world_window.h"
@@ -42,33 +43,38 @@ const DiskRows& RowsOfDisk(Display& display) {
   return rows;
 }
 
-void EraseInDisk(Display& display, int left, int top, int right, int bottom,
-                 const std::function<void()>& erase) {
+void EraseInDisk(Display& display, int left, int top, int right, int bottom, EraseCall erase) {
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, kScreenWidth - 1);
   bottom = std::min(bottom, kScreenHeight - 1);
-  // The parts of the box's rows outside the disk: left of it, right of it, or the whole row.
-  std::vector<Span> outside;
   const DiskRows& disk = RowsOfDisk(display);
   // Most boxes lie well inside the disk: all four corners nearer its centre than its outline.
   auto inside = [&disk](int x, int y) {
     const long dx = x - disk.centreX, dy = y - disk.centreY, r = disk.radius - 1;
     return dx * dx + dy * dy < r * r;
   };
-  if (left <= right && top <= bottom &&
-      !(inside(left, top) && inside(right, top) && inside(left, bottom) && inside(right, bottom))) {
-    for (int row = top; row <= bottom; ++row) {
-      const int diskLeft = disk.left[row], diskRight = disk.right[row];
-      if (diskLeft > diskRight) {
-        outside.push_back({row, left, right});
-        continue;
-      }
-      if (left < diskLeft) outside.push_back({row, left, std::min(right, diskLeft - 1)});
-      if (right > diskRight) outside.push_back({row, std::max(left, diskRight + 1), right});
+  if (left > right || top > bottom ||
+      (inside(left, top) && inside(right, top) && inside(left, bottom) && inside(right, bottom))) {
+    erase();
+    return;
+  }
+  // The parts of the box's rows outside the disk: left of it, right of it, or the whole row.
+  // The buffers are moved out while in use, so that an erase that erases again gets its own.
+  DiskEraseBuffers buffers = std::move(display.diskEraseBuffers);
+  std::vector<Span>& outside = buffers.outside;
+  outside.clear();
+  for (int row = top; row <= bottom; ++row) {
+    const int diskLeft = disk.left[row], diskRight = disk.right[row];
+    if (diskLeft > diskRight) {
+      outside.push_back({row, left, right});
+      continue;
     }
+    if (left < diskLeft) outside.push_back({row, left, std::min(right, diskLeft - 1)});
+    if (right > diskRight) outside.push_back({row, std::max(left, diskRight + 1), right});
   }
   if (outside.empty()) {
+    display.diskEraseBuffers = std::move(buffers);
     erase();
     return;
   }
@@ -79,11 +85,11 @@ void EraseInDisk(Display& display, int left, int top, int right, int bottom,
     partsRight = std::max(partsRight, part.x2);
   }
   Graphics& graphics = display.graphics();
-  const ScreenRegion before =
-      graphics.TakeRegion(partsLeft, outside.front().y, partsRight, outside.back().y);
+  graphics.TakeRegion(partsLeft, outside.front().y, partsRight, outside.back().y, buffers.before);
   erase();
   // Outside the disk whatever the erase changed is the blue around it again.
-  graphics.PaintChanged(before, kBlue, outside);
+  graphics.PaintChanged(buffers.before, kBlue, outside);
+  display.diskEraseBuffers = std::move(buffers);
 }
 
 void EraseTextInDisk(Display& display, int x, int y, const std::string& text) {

@@ -23,6 +23,12 @@ struct DiskRows {
   std::vector<std::int16_t> left, right;
 };
 
+// What EraseInDisk keeps between calls, so that an erase allocates nothing.
+struct DiskEraseBuffers {
+  std::vector<Span> outside;
+  ScreenRegion before;
+};
+
 struct Display {
   explicit Display(Platform& platformIn) : platform(platformIn) {}
   Platform& platform;
@@ -31,6 +37,7 @@ struct Display {
   // the driver reset succeeds. While set, the layer never calls the driver.
   bool mouseMissing = false;
   DiskRows diskRows;  // kept by EraseInDisk
+  DiskEraseBuffers diskEraseBuffers;
 
   Graphics& graphics() { return platform.graphics; }
 };

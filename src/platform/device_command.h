@@ -29,10 +29,12 @@ enum class DeviceCommandKind : std::uint8_t {
   RowsBetween,   // number[0] the row, number[1..2] the columns: on each device row, fillColour
                  // from the first to the last pixel of border colour background in them
   TakeRegion,    // number[0..3] the corners, number[4] its id: kept as it is now
-  PutBack,       // pixels from region number[4], where they changed since it was taken;
-                 // number[0..3] the box they lie in (left > right for none)
+  PutBack,       // pixels from region number[4], where they changed since it was taken:
+                 // those of the runs in pixels, each two entries, its first and last pixel
+                 // (y * width + x) on one row, within the region's box; number[0..3] the box
+                 // the runs lie in (left > right for none)
   PaintChanged,  // pixels of region number[4] that changed since it was taken, in colour;
-                 // number[0..3] as for PutBack
+                 // pixels and number[0..3] as for PutBack
   Image,         // image, imageWidth x imageHeight, drawn at imageScale
 };
 

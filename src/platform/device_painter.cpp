@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/flood_region.h"
 
@@ -36,7 +37,7 @@ void DevicePainter::Start(const DeviceGrid& grid) {
   edges_.resize(std::max(kScreenWidth, kScreenHeight) + 1);
   for (std::size_t x = 0; x < edges_.size(); ++x) edges_[x] = grid.Edge(static_cast<long long>(x));
   pixels_.assign(static_cast<std::size_t>(grid.width) * grid.height, 0);
-  regions_.clear();
+  for (Region& region : regions_) region.open = false;
   changed_ = {0, 0, grid.width - 1, grid.height - 1};
 }
 
@@ -212,17 +213,9 @@ void DevicePainter::Paint(const DeviceCommand& c) {
     case DeviceCommandKind::RowsBetween:
       RowsBetween(c);
       return;
-    case DeviceCommandKind::TakeRegion: {
-      Region& region = regions_[n[4]];
-      region.box = BlockBox(n[0], n[1], n[2], n[3]);
-      region.pixels.clear();
-      if (region.box.Empty()) return;
-      for (int y = region.box.top; y <= region.box.bottom; ++y) {
-        const auto row = pixels_.begin() + static_cast<long>(y) * grid_.width;
-        region.pixels.insert(region.pixels.end(), row + region.box.left, row + region.box.right + 1);
-      }
+    case DeviceCommandKind::TakeRegion:
+      TakeRegion(c);
       return;
-    }
     case DeviceCommandKind::PutBack:
       Restore(c, false);
       return;
@@ -268,35 +261,74 @@ void DevicePainter::PixelBlock(const DeviceCommand& c) {
   }
 }
 
+std::size_t DevicePainter::OpenRegions() const {
+  return static_cast<std::size_t>(
+      std::count_if(regions_.begin(), regions_.end(), [](const Region& r) { return r.open; }));
+}
+
+void DevicePainter::TakeRegion(const DeviceCommand& c) {
+  const int* n = c.number;
+  // Taken again under the same id, the region is the new one; else a closed one's buffer.
+  auto slot = std::find_if(regions_.begin(), regions_.end(),
+                           [id = n[4]](const Region& r) { return r.open && r.id == id; });
+  if (slot == regions_.end()) {
+    slot = std::find_if(regions_.begin(), regions_.end(), [](const Region& r) { return !r.open; });
+  }
+  if (slot == regions_.end()) slot = regions_.emplace(regions_.end());
+  Region& region = *slot;
+  region.id = n[4];
+  region.open = true;
+  region.box = BlockBox(n[0], n[1], n[2], n[3]);
+  region.pixels.clear();
+  if (region.box.Empty()) return;
+  const std::size_t width = static_cast<std::size_t>(region.box.right - region.box.left + 1);
+  region.pixels.resize(width * static_cast<std::size_t>(region.box.bottom - region.box.top + 1));
+  std::uint8_t* into = region.pixels.data();
+  for (int y = region.box.top; y <= region.box.bottom; ++y, into += width) {
+    std::memcpy(into, pixels_.data() + static_cast<std::size_t>(y) * grid_.width + region.box.left,
+                width);
+  }
+}
+
 void DevicePainter::Restore(const DeviceCommand& c, bool paint) {
-  const auto found = regions_.find(c.number[4]);
+  const auto found = std::find_if(regions_.begin(), regions_.end(), [id = c.number[4]](const Region& r) {
+    return r.open && r.id == id;
+  });
   if (found == regions_.end()) return;
-  const Region& region = found->second;
-  const int width = region.box.right - region.box.left + 1;
-  for (int pixel : c.pixels) {
-    DeviceRect box = BlockBox(pixel % kScreenWidth, pixel / kScreenWidth, pixel % kScreenWidth,
-                              pixel / kScreenWidth);
+  Region& region = *found;
+  region.open = false;
+  if (region.box.Empty()) return;
+  const std::size_t width = static_cast<std::size_t>(region.box.right - region.box.left + 1);
+  DeviceRect changed;
+  for (std::size_t i = 0; i + 1 < c.pixels.size(); i += 2) {
+    const int first = c.pixels[i], last = c.pixels[i + 1];
+    const int y = first / kScreenWidth, x1 = first % kScreenWidth, x2 = last - y * kScreenWidth;
+    if (first < 0 || x2 < x1 || x2 >= kScreenWidth) continue;  // not a run of one row
+    // The run's device pixels, one box, within the region's.
+    DeviceRect box = BlockBox(x1, y, x2, y);
     box.left = std::max(box.left, region.box.left);
     box.right = std::min(box.right, region.box.right);
     box.top = std::max(box.top, region.box.top);
     box.bottom = std::min(box.bottom, region.box.bottom);
-    DeviceRect changed;
-    for (int y = box.top; y <= box.bottom; ++y) {
-      std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y) * grid_.width;
+    for (int dy = box.top; dy <= box.bottom; ++dy) {
+      std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width;
       const std::uint8_t* before =
-          region.pixels.data() + static_cast<std::size_t>(y - region.box.top) * width;
-      for (int x = box.left; x <= box.right; ++x) {
-        const std::uint8_t was = before[x - region.box.left];
-        if (row[x] == was) continue;
+          region.pixels.data() + static_cast<std::size_t>(dy - region.box.top) * width;
+      int changedLeft = box.right + 1, changedRight = -1;
+      for (int dx = box.left; dx <= box.right; ++dx) {
+        const std::uint8_t was = before[dx - region.box.left];
         const std::uint8_t value = paint ? c.colour : was;
-        if (row[x] == value) continue;
-        row[x] = value;
-        Grow(changed, x, y);
+        if (row[dx] == was || row[dx] == value) continue;
+        row[dx] = value;
+        changedLeft = std::min(changedLeft, dx);
+        changedRight = dx;
       }
+      if (changedRight < 0) continue;
+      Grow(changed, changedLeft, dy);
+      Grow(changed, changedRight, dy);
     }
-    MarkBox(changed);
   }
-  regions_.erase(found);
+  MarkBox(changed);
 }
 
 void DevicePainter::FloodFill(const DeviceCommand& c) {

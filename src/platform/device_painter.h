@@ -1,7 +1,6 @@
 #pragma once
 // Draws the commands of the logical screen on a device screen at one scale.
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "platform/device_command.h"
@@ -27,10 +26,12 @@ class DevicePainter {
   // The whole screen counts as changed.
   void MarkAll() { changed_ = {0, 0, grid_.width - 1, grid_.height - 1}; }
   // Regions taken and not yet put back.
-  std::size_t OpenRegions() const { return regions_.size(); }
+  std::size_t OpenRegions() const;
 
  private:
   struct Region {
+    int id = 0;
+    bool open = false;
     DeviceRect box;
     std::vector<std::uint8_t> pixels;
   };
@@ -48,6 +49,7 @@ class DevicePainter {
   // The device pixels of logical pixel (x, y) set to colour; with onlyOn, only those of that
   // colour.
   void PaintBlock(int x, int y, std::uint8_t colour, const std::uint8_t* onlyOn);
+  void TakeRegion(const DeviceCommand& command);
   void Restore(const DeviceCommand& command, bool paint);
   void DrawImage(const DeviceCommand& command);
   DeviceRect BlockBox(int left, int top, int right, int bottom) const;
@@ -63,7 +65,9 @@ class DevicePainter {
   DeviceRect changed_;
   std::uint64_t changes_ = 0;
   DeviceGlyphRuns glyphs_;
-  std::map<int, Region> regions_;
+  // Regions open and put back: a put-back one's buffer serves the next one taken, so that
+  // taking a region allocates nothing once the screen has had as many open at once.
+  std::vector<Region> regions_;
   PixelList list_;  // kept between commands, so that drawing allocates little
   std::vector<Span> spans_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/flood_region.h"
@@ -380,28 +381,33 @@ void Graphics::FillRowBetween(int row, int from, int to, int border) {
 
 ScreenRegion Graphics::TakeRegion(int left, int top, int right, int bottom) {
   ScreenRegion region;
+  TakeRegion(left, top, right, bottom, region);
+  return region;
+}
+
+void Graphics::TakeRegion(int left, int top, int right, int bottom, ScreenRegion& region) {
   region.id = nextRegion_++;
   region.left = std::max(left, 0);
   region.top = std::max(top, 0);
   region.right = std::min(right, kScreenWidth - 1);
   region.bottom = std::min(bottom, kScreenHeight - 1);
+  region.pixels.clear();
   if (region.left > region.right || region.top > region.bottom) {
     region.right = region.left - 1;
-    return region;
+    return;
   }
   const Framebuffer::Pixels& pixels = screen_.pixels();
-  region.pixels.reserve(static_cast<std::size_t>(region.right - region.left + 1) *
-                        (region.bottom - region.top + 1));
-  for (int y = region.top; y <= region.bottom; ++y) {
-    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-    region.pixels.insert(region.pixels.end(), row + region.left, row + region.right + 1);
+  const std::size_t width = static_cast<std::size_t>(region.right - region.left + 1);
+  region.pixels.resize(width * static_cast<std::size_t>(region.bottom - region.top + 1));
+  std::uint8_t* into = region.pixels.data();
+  for (int y = region.top; y <= region.bottom; ++y, into += width) {
+    std::memcpy(into, pixels.data() + static_cast<std::size_t>(y) * kScreenWidth + region.left, width);
   }
   DeviceCommand command = Command(DeviceCommandKind::TakeRegion);
   command.number[0] = region.left, command.number[1] = region.top;
   command.number[2] = region.right, command.number[3] = region.bottom;
   command.number[4] = region.id;
   ToDevice(std::move(command));
-  return region;
 }
 
 void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
@@ -414,19 +420,15 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
   // The box of the pixels, which the log takes as what this command reads.
   command.number[0] = kScreenWidth, command.number[1] = kScreenHeight;
   command.number[2] = -1, command.number[3] = -1;
-  // The pixels are listed only for a device screen to draw again.
+  // The runs are listed only for a device screen to draw again; two entries a run at most.
   const bool listed = device_ != nullptr;
   if (listed) {
-    std::size_t count = 0;
-    for (const Span& span : where) {
-      if (span.y < region.top || span.y > region.bottom) continue;
-      count += static_cast<std::size_t>(
-          std::max(0, std::min(span.x2, region.right) - std::max(span.x1, region.left) + 1));
-    }
-    command.pixels = device_->SparePixels(count);
-    command.pixels.reserve(count);
+    command.pixels = device_->SparePixels(2 * where.size());
+    command.pixels.reserve(2 * where.size());
   }
-  Framebuffer::Pixels& screen = screen_.WritablePixels();
+  std::uint8_t* screen = screen_.WritablePixels().data();
+  const std::uint8_t painted = command.colour;
+  const std::size_t width = static_cast<std::size_t>(region.right - region.left + 1);
   bool changed = false;
   for (const Span& span : where) {
     if (span.y < region.top || span.y > region.bottom) continue;
@@ -436,15 +438,19 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
     command.number[1] = std::min(command.number[1], span.y);
     command.number[2] = std::max(command.number[2], to);
     command.number[3] = std::max(command.number[3], span.y);
+    std::uint8_t* row = screen + static_cast<std::size_t>(span.y) * kScreenWidth;
+    if (listed) {
+      command.pixels.push_back(span.y * kScreenWidth + from);
+      command.pixels.push_back(span.y * kScreenWidth + to);
+    }
+    const std::uint8_t* before =
+        region.pixels.data() + static_cast<std::size_t>(span.y - region.top) * width;
     for (int x = from; x <= to; ++x) {
-      if (listed) command.pixels.push_back(span.y * kScreenWidth + x);
-      const std::uint8_t was = region.At(x, span.y);
-      std::uint8_t& pixel = screen[span.y * kScreenWidth + x];
-      if (pixel != was) {
-        const std::uint8_t now = paint ? command.colour : was;
-        changed |= pixel != now;
-        pixel = now;
-      }
+      const std::uint8_t was = before[x - region.left];
+      if (row[x] == was) continue;
+      const std::uint8_t now = paint ? painted : was;
+      changed |= row[x] != now;
+      row[x] = now;
     }
   }
   if (changed) screen_.MarkChanged();

@@ -117,6 +117,8 @@ class Graphics {
   // pixel of those pixels, so that fine detail comes back as it was. A region is put back
   // once.
   ScreenRegion TakeRegion(int left, int top, int right, int bottom);
+  // The same into region, whose pixel buffer is used again.
+  void TakeRegion(int left, int top, int right, int bottom, ScreenRegion& region);
   void PutBack(const ScreenRegion& region, const std::function<bool(int, int)>& where);
   void PaintChanged(const ScreenRegion& region, int colour,
                     const std::function<bool(int, int)>& where);
