@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/flood_region.h"
+#include "platform/screen_region.h"
 
 namespace gyro {
 namespace {
@@ -301,31 +302,29 @@ void DevicePainter::Restore(const DeviceCommand& c, bool paint) {
   const std::size_t width = static_cast<std::size_t>(region.box.right - region.box.left + 1);
   DeviceRect changed;
   for (std::size_t i = 0; i + 1 < c.pixels.size(); i += 2) {
-    const int first = c.pixels[i], last = c.pixels[i + 1];
-    const int y = first / kScreenWidth, x1 = first % kScreenWidth, x2 = last - y * kScreenWidth;
-    if (first < 0 || x2 < x1 || x2 >= kScreenWidth) continue;  // not a run of one row
+    const int start = c.pixels[i], end = c.pixels[i + 1];
+    const int y = start / kScreenWidth, x1 = start % kScreenWidth, x2 = end - y * kScreenWidth;
+    if (start < 0 || x2 < x1 || x2 >= kScreenWidth) continue;  // not a run of one row
     // The run's device pixels, one box, within the region's.
     DeviceRect box = BlockBox(x1, y, x2, y);
     box.left = std::max(box.left, region.box.left);
     box.right = std::min(box.right, region.box.right);
     box.top = std::max(box.top, region.box.top);
     box.bottom = std::min(box.bottom, region.box.bottom);
+    if (box.left > box.right) continue;
     for (int dy = box.top; dy <= box.bottom; ++dy) {
-      std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width;
-      const std::uint8_t* before =
-          region.pixels.data() + static_cast<std::size_t>(dy - region.box.top) * width;
-      int changedLeft = box.right + 1, changedRight = -1;
-      for (int dx = box.left; dx <= box.right; ++dx) {
-        const std::uint8_t was = before[dx - region.box.left];
-        const std::uint8_t value = paint ? c.colour : was;
-        if (row[dx] == was || row[dx] == value) continue;
-        row[dx] = value;
-        changedLeft = std::min(changedLeft, dx);
-        changedRight = dx;
+      std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width + box.left;
+      const std::uint8_t* before = region.pixels.data() +
+                                   static_cast<std::size_t>(dy - region.box.top) * width +
+                                   (box.left - region.box.left);
+      const int count = box.right - box.left + 1;
+      int first = 0, last = 0;
+      if (!(paint ? RestoreRow<true>(row, before, count, c.colour, first, last)
+                  : RestoreRow<false>(row, before, count, c.colour, first, last))) {
+        continue;
       }
-      if (changedRight < 0) continue;
-      Grow(changed, changedLeft, dy);
-      Grow(changed, changedRight, dy);
+      Grow(changed, box.left + first, dy);
+      Grow(changed, box.left + last, dy);
     }
   }
   MarkBox(changed);

@@ -20,4 +20,27 @@ struct ScreenRegion {
   }
 };
 
+// One row of a region's pixels back from its copy: the count pixels at row, each that has
+// changed since the copy was taken set to what it was or, with kPaint, to colour. Answers
+// whether any pixel changed now, and then the first and last that did. The rows are checked
+// before they are written, as most of them have not changed, in loops without branches.
+template <bool kPaint>
+bool RestoreRow(std::uint8_t* row, const std::uint8_t* was, int count, std::uint8_t colour,
+                int& first, int& last) {
+  auto changes = [&](int i) { return row[i] != was[i] && (!kPaint || row[i] != colour); };
+  std::uint8_t any = 0;
+  for (int i = 0; i < count; ++i) {
+    any |= static_cast<std::uint8_t>((row[i] != was[i]) & (!kPaint || row[i] != colour));
+  }
+  if (any == 0) return false;
+  first = 0;
+  while (!changes(first)) ++first;
+  last = count - 1;
+  while (!changes(last)) --last;
+  for (int i = first; i <= last; ++i) {
+    row[i] = kPaint ? (row[i] == was[i] ? row[i] : colour) : was[i];
+  }
+  return true;
+}
+
 }  // namespace gyro
