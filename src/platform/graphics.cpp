@@ -445,11 +445,13 @@ void Graphics::Restore(const ScreenRegion& region, bool paint, int colour,
     }
     const std::uint8_t* before =
         region.pixels.data() + static_cast<std::size_t>(span.y - region.top) * width;
-    int first = 0, last = 0;
-    changed |= paint ? RestoreRow<true>(row + from, before + (from - region.left), to - from + 1,
-                                        painted, first, last)
-                     : RestoreRow<false>(row + from, before + (from - region.left), to - from + 1,
-                                         painted, first, last);
+    for (int x = from; x <= to; ++x) {
+      const std::uint8_t was = before[x - region.left];
+      if (row[x] == was) continue;
+      const std::uint8_t now = paint ? painted : was;
+      changed |= row[x] != now;
+      row[x] = now;
+    }
   }
   if (changed) screen_.MarkChanged();
   ToDevice(std::move(command));

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -114,6 +116,13 @@ class PlainPainter {
       }
       case DeviceCommandKind::Text:
         Text(c, touched);
+        break;
+      case DeviceCommandKind::TakeRegion:
+        regions_[n[4]] = {n[0], n[1], n[2], n[3], pixels_};
+        break;
+      case DeviceCommandKind::PutBack:
+      case DeviceCommandKind::PaintChanged:
+        PutBack(c);
         break;
       default:
         ADD_FAILURE() << "no plain form for this command";
@@ -240,6 +249,29 @@ class PlainPainter {
     return fromStart <= positive(static_cast<double>(sweep)) + 1e-9 || fromStart >= 360.0 - 1e-9;
   }
 
+  // Each device pixel of each logical pixel of the runs that lies in the region's box and
+  // differs from the screen as it was taken becomes what it was, or the colour.
+  void PutBack(const DeviceCommand& c) {
+    const auto found = regions_.find(c.number[4]);
+    if (found == regions_.end()) return;
+    const Taken& taken = found->second;
+    for (std::size_t i = 0; i + 1 < c.pixels.size(); i += 2) {
+      const int y = c.pixels[i] / kScreenWidth;
+      for (int x = c.pixels[i] % kScreenWidth; x <= c.pixels[i + 1] - y * kScreenWidth; ++x) {
+        if (x < taken.left || x > taken.right || y < taken.top || y > taken.bottom) continue;
+        for (long long dy = std::max(Edge(y), 0LL); dy < std::min<long long>(Edge(y + 1), height_); ++dy) {
+          for (long long dx = std::max(Edge(x), 0LL); dx < std::min<long long>(Edge(x + 1), width_); ++dx) {
+            const std::size_t at = static_cast<std::size_t>(dy) * width_ + dx;
+            if (pixels_[at] == taken.pixels[at]) continue;
+            pixels_[at] = c.kind == DeviceCommandKind::PaintChanged ? c.colour : taken.pixels[at];
+            filled.push_back({static_cast<int>(dx), static_cast<int>(dy)});
+          }
+        }
+      }
+    }
+    regions_.erase(found);
+  }
+
   void Text(const DeviceCommand& c, Places& out) {
     if (c.font == nullptr) return;
     const StrokedFont& font = *c.font;
@@ -281,6 +313,12 @@ class PlainPainter {
     }
   }
 
+  // A region's logical box and the whole device screen as it was taken.
+  struct Taken {
+    int left, top, right, bottom;
+    std::vector<std::uint8_t> pixels;
+  };
+  std::map<int, Taken> regions_;
   double k_;
   int width_, height_, stroke_;
   std::vector<std::uint8_t> pixels_;
@@ -449,6 +487,81 @@ TEST(DevicePainter, EveryCommandPaintsThePixelsOfItsPlainDefinition) {
     }
     EXPECT_TRUE(painter.Pixels() == afterCopies)
         << "exclusive-or twice did not give the picture back";
+  }
+}
+
+// A region's runs put back over a picture drawn over in copy and in exclusive-or: runs along
+// the screen's first and last columns and its last row, runs partly outside the region,
+// overlapping ones, a region half off the screen, an empty list, a region never taken; then
+// exclusive-or over what came back.
+TEST(DevicePainter, PuttingBackRunsPaintsThePixelsOfTheirPlainDefinition) {
+  using K = DeviceCommandKind;
+  auto runs = [](K kind, int id, std::uint8_t colour, std::vector<std::array<int, 3>> rows) {
+    DeviceCommand c = Make(kind, {0, 0, 0, 0, id}, colour);
+    for (auto [y, x1, x2] : rows) {
+      c.pixels.push_back(y * kScreenWidth + x1);
+      c.pixels.push_back(y * kScreenWidth + x2);
+    }
+    return c;
+  };
+  const std::vector<DeviceCommand> over = {
+      ExclusiveOr(Make(K::Line, {0, 90, 639, 150})),
+      ExclusiveOr(Make(K::Line, {0, 479, 639, 400})),
+      ExclusiveOr(Make(K::Circle, {320, 240, 230}, 9)),
+      Written("OVER 123", 0, 105, Font::Triplex, 3, 12),
+  };
+  std::vector<DeviceCommand> commands = {
+      Filled(Make(K::Bar, {0, 0, 639, 479}), 1, false),
+      Filled(Make(K::Bar, {-50, 95, 330, 300}), 3, true),
+      Filled(Make(K::FillEllipse, {320, 240, 200, 150}, 15), 0, false),
+      Written("Gyrograph S1 M", 0, 110, Font::Small, 4, 14),
+      Written("rim", 590, 450, Font::SansSerif, 3, 10),
+      Make(K::TakeRegion, {-5, 100, 200, 140, 1}),
+      Make(K::TakeRegion, {600, 440, 700, 500, 2}),
+      Make(K::TakeRegion, {300, 200, 340, 230, 3}),
+  };
+  commands.insert(commands.end(), over.begin(), over.end());
+  const std::vector<DeviceCommand> back = {
+      runs(K::PutBack, 1, 0,
+           {{100, 0, 639}, {110, 10, 50}, {110, 40, 90}, {120, 0, 0}, {139, 150, 300},
+            {141, 0, 639}}),
+      runs(K::PaintChanged, 2, 4, {{479, 590, 639}, {460, 639, 639}, {445, 600, 620}}),
+      runs(K::PaintChanged, 3, 4, {}),
+      runs(K::PutBack, 4, 0, {{120, 0, 639}}),
+  };
+  commands.insert(commands.end(), back.begin(), back.end());
+  commands.insert(commands.end(), over.begin(), over.end());
+  for (double k : {1.0, 1.5, 3.0, 4.25}) {
+    DevicePainter painter;
+    painter.Start(DeviceGrid::AtScale(k));
+    PlainPainter plain(k);
+    painter.TakeChanged();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+      SCOPED_TRACE("command " + std::to_string(i) + " at scale " + std::to_string(k));
+      const std::vector<std::uint8_t> before = painter.Pixels();
+      const std::uint64_t changes = painter.Changes();
+      Places touched = plain.Paint(commands[i]);
+      painter.Paint(commands[i]);
+      ASSERT_TRUE(painter.Pixels() == plain.Pixels()) << "a pixel differs from its plain definition";
+      touched.insert(touched.end(), plain.filled.begin(), plain.filled.end());
+      const DeviceRect box = painter.TakeChanged();
+      bool changed = false;
+      for (auto [x, y] : touched) {
+        const std::size_t at = static_cast<std::size_t>(y) * plain.Width() + x;
+        if (before[at] == plain.Pixels()[at]) continue;
+        changed = true;
+        ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) << x << " " << y;
+      }
+      EXPECT_EQ(!box.Empty(), changed);
+      EXPECT_EQ(painter.Changes() != changes, changed);
+      // The two regions drawn over come back; the empty list and the region never taken
+      // change nothing.
+      const std::size_t backAt = commands.size() - over.size() - back.size();
+      if (i >= backAt && i < backAt + back.size()) {
+        EXPECT_EQ(changed, i < backAt + 2);
+      }
+    }
+    EXPECT_EQ(painter.OpenRegions(), 0u);
   }
 }
 
