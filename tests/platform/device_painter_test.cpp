@@ -507,6 +507,7 @@ TEST(DevicePainter, PuttingBackRunsPaintsThePixelsOfTheirPlainDefinition) {
   const std::vector<DeviceCommand> over = {
       ExclusiveOr(Make(K::Line, {0, 90, 639, 150})),
       ExclusiveOr(Make(K::Line, {0, 479, 639, 400})),
+      ExclusiveOr(Make(K::Line, {580, 479, 639, 455})),
       ExclusiveOr(Make(K::Circle, {320, 240, 230}, 9)),
       Written("OVER 123", 0, 105, Font::Triplex, 3, 12),
   };
