@@ -526,7 +526,7 @@ TEST(DevicePainter, PuttingBackRunsPaintsThePixelsOfTheirPlainDefinition) {
       runs(K::PutBack, 1, 0,
            {{100, 0, 639}, {110, 10, 50}, {110, 40, 90}, {120, 0, 0}, {139, 150, 300},
             {141, 0, 639}}),
-      runs(K::PaintChanged, 2, 4, {{479, 590, 639}, {460, 639, 639}, {445, 600, 620}}),
+      runs(K::PaintChanged, 2, 4, {{479, 590, 639}, {460, 600, 639}, {445, 600, 620}}),
       runs(K::PaintChanged, 3, 4, {}),
       runs(K::PutBack, 4, 0, {{120, 0, 639}}),
   };
