@@ -555,6 +555,17 @@ TEST(DevicePainter, PuttingBackRunsPaintsThePixelsOfTheirPlainDefinition) {
       }
       EXPECT_EQ(!box.Empty(), changed);
       EXPECT_EQ(painter.Changes() != changes, changed);
+      // ... and lies within what the command touched: for a put back, the pixels it changed.
+      DeviceRect bounds;
+      for (auto [x, y] : touched) {
+        bounds = bounds.Empty() ? DeviceRect{x, y, x, y}
+                                : DeviceRect{std::min(bounds.left, x), std::min(bounds.top, y),
+                                             std::max(bounds.right, x), std::max(bounds.bottom, y)};
+      }
+      if (!box.Empty()) {
+        EXPECT_TRUE(box.left >= bounds.left && box.right <= bounds.right && box.top >= bounds.top &&
+                    box.bottom <= bounds.bottom);
+      }
       // The two regions drawn over come back; the empty list and the region never taken
       // change nothing.
       const std::size_t backAt = commands.size() - over.size() - back.size();
