@@ -267,11 +267,15 @@ std::size_t DevicePainter::OpenRegions() const {
       std::count_if(regions_.begin(), regions_.end(), [](const Region& r) { return r.open; }));
 }
 
+std::vector<DevicePainter::Region>::iterator DevicePainter::OpenRegion(int id) {
+  return std::find_if(regions_.begin(), regions_.end(),
+                      [id](const Region& r) { return r.open && r.id == id; });
+}
+
 void DevicePainter::TakeRegion(const DeviceCommand& c) {
   const int* n = c.number;
   // Taken again under the same id, the region is the new one; else a closed one's buffer.
-  auto slot = std::find_if(regions_.begin(), regions_.end(),
-                           [id = n[4]](const Region& r) { return r.open && r.id == id; });
+  auto slot = OpenRegion(n[4]);
   if (slot == regions_.end()) {
     slot = std::find_if(regions_.begin(), regions_.end(), [](const Region& r) { return !r.open; });
   }
@@ -292,9 +296,7 @@ void DevicePainter::TakeRegion(const DeviceCommand& c) {
 }
 
 void DevicePainter::Restore(const DeviceCommand& c, bool paint) {
-  const auto found = std::find_if(regions_.begin(), regions_.end(), [id = c.number[4]](const Region& r) {
-    return r.open && r.id == id;
-  });
+  const auto found = OpenRegion(c.number[4]);
   if (found == regions_.end()) return;
   Region& region = *found;
   region.open = false;

@@ -49,6 +49,7 @@ class DevicePainter {
   // The device pixels of logical pixel (x, y) set to colour; with onlyOn, only those of that
   // colour.
   void PaintBlock(int x, int y, std::uint8_t colour, const std::uint8_t* onlyOn);
+  std::vector<Region>::iterator OpenRegion(int id);
   void TakeRegion(const DeviceCommand& command);
   void Restore(const DeviceCommand& command, bool paint);
   void DrawImage(const DeviceCommand& command);

@@ -401,7 +401,8 @@ void Graphics::TakeRegion(int left, int top, int right, int bottom, ScreenRegion
   region.pixels.resize(width * static_cast<std::size_t>(region.bottom - region.top + 1));
   std::uint8_t* into = region.pixels.data();
   for (int y = region.top; y <= region.bottom; ++y, into += width) {
-    std::memcpy(into, pixels.data() + static_cast<std::size_t>(y) * kScreenWidth + region.left, width);
+    std::memcpy(into, pixels.data() + static_cast<std::size_t>(y) * kScreenWidth + region.left,
+                width);
   }
   DeviceCommand command = Command(DeviceCommandKind::TakeRegion);
   command.number[0] = region.left, command.number[1] = region.top;

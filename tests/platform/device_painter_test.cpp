@@ -259,8 +259,10 @@ class PlainPainter {
       const int y = c.pixels[i] / kScreenWidth;
       for (int x = c.pixels[i] % kScreenWidth; x <= c.pixels[i + 1] - y * kScreenWidth; ++x) {
         if (x < taken.left || x > taken.right || y < taken.top || y > taken.bottom) continue;
-        for (long long dy = std::max(Edge(y), 0LL); dy < std::min<long long>(Edge(y + 1), height_); ++dy) {
-          for (long long dx = std::max(Edge(x), 0LL); dx < std::min<long long>(Edge(x + 1), width_); ++dx) {
+        const long long bottom = std::min<long long>(Edge(y + 1), height_);
+        const long long right = std::min<long long>(Edge(x + 1), width_);
+        for (long long dy = std::max(Edge(y), 0LL); dy < bottom; ++dy) {
+          for (long long dx = std::max(Edge(x), 0LL); dx < right; ++dx) {
             const std::size_t at = static_cast<std::size_t>(dy) * width_ + dx;
             if (pixels_[at] == taken.pixels[at]) continue;
             pixels_[at] = c.kind == DeviceCommandKind::PaintChanged ? c.colour : taken.pixels[at];
@@ -543,7 +545,8 @@ TEST(DevicePainter, PuttingBackRunsPaintsThePixelsOfTheirPlainDefinition) {
       const std::uint64_t changes = painter.Changes();
       Places touched = plain.Paint(commands[i]);
       painter.Paint(commands[i]);
-      ASSERT_TRUE(painter.Pixels() == plain.Pixels()) << "a pixel differs from its plain definition";
+      ASSERT_TRUE(painter.Pixels() == plain.Pixels())
+          << "a pixel differs from its plain definition";
       touched.insert(touched.end(), plain.filled.begin(), plain.filled.end());
       const DeviceRect box = painter.TakeChanged();
       bool changed = false;
@@ -551,7 +554,8 @@ TEST(DevicePainter, PuttingBackRunsPaintsThePixelsOfTheirPlainDefinition) {
         const std::size_t at = static_cast<std::size_t>(y) * plain.Width() + x;
         if (before[at] == plain.Pixels()[at]) continue;
         changed = true;
-        ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) << x << " " << y;
+        ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)
+            << x << " " << y;
       }
       EXPECT_EQ(!box.Empty(), changed);
       EXPECT_EQ(painter.Changes() != changes, changed);
