@@ -1,6 +1,7 @@
 #pragma once
 // Draws the commands of the logical screen on a device screen at one scale.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/device_command.h"
@@ -71,6 +72,7 @@ class DevicePainter {
   std::vector<Region> regions_;
   PixelList list_;  // kept between commands, so that drawing allocates little
   std::vector<Span> spans_;
+  std::vector<std::pair<int, int>> blockColumns_;  // a pixel block's device columns
 };
 
 }  // namespace gyro
