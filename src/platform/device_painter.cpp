@@ -259,13 +259,38 @@ void DevicePainter::Blocks(const DeviceCommand& c, bool onlyOnBackground) {
 void DevicePainter::PixelBlock(const DeviceCommand& c) {
   const int left = c.number[0], top = c.number[1], columns = c.number[2], rows = c.number[3];
   if (columns <= 0 || rows <= 0 || c.image.size() < static_cast<std::size_t>(columns) * rows) return;
+  // Each logical column's device columns, found once for all the block's rows (none for a
+  // column off the screen).
+  blockColumns_.clear();
+  for (int column = 0; column < columns; ++column) {
+    const int x = left + column;
+    if (x < 0 || x >= kScreenWidth) {
+      blockColumns_.push_back({0, -1});
+      continue;
+    }
+    const DeviceRect box = BlockBox(x, 0, x, 0);
+    blockColumns_.push_back({box.left, box.right});
+  }
+  DeviceRect changed;
   for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const int x = left + column, y = top + row;
-      if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
-      PaintBlock(x, y, c.image[static_cast<std::size_t>(row) * columns + column], nullptr);
+    const int y = top + row;
+    if (y < 0 || y >= kScreenHeight) continue;
+    const DeviceRect rowBox = BlockBox(0, y, 0, y);
+    const std::uint8_t* colours = c.image.data() + static_cast<std::size_t>(row) * columns;
+    for (int dy = rowBox.top; dy <= rowBox.bottom; ++dy) {
+      std::uint8_t* line = pixels_.data() + static_cast<std::size_t>(dy) * grid_.width;
+      for (int column = 0; column < columns; ++column) {
+        const std::uint8_t colour = colours[column];
+        const auto [from, to] = blockColumns_[static_cast<std::size_t>(column)];
+        for (int dx = from; dx <= to; ++dx) {
+          if (line[dx] == colour) continue;
+          line[dx] = colour;
+          Grow(changed, dx, dy);
+        }
+      }
     }
   }
+  MarkBox(changed);
 }
 
 void DevicePainter::Restore(const DeviceCommand& c, bool paint) {

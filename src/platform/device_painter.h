@@ -2,6 +2,7 @@
 // Draws the commands of the logical screen on a device screen at one scale.
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/device_command.h"
@@ -66,6 +67,7 @@ class DevicePainter {
   std::map<int, Region> regions_;
   PixelList list_;  // kept between commands, so that drawing allocates little
   std::vector<Span> spans_;
+  std::vector<std::pair<int, int>> blockColumns_;  // a pixel block's device columns
 };
 
 }  // namespace gyro

@@ -267,6 +267,7 @@ void SdlWindowBackend::Poll() {
   StopIfClosed();
   if (window_ == nullptr) return;
   Clock::time_point now = Clock::now();
+  settle_.See(now, screen_->version());
   if (now < nextPump_) return;
   const PumpResult result = Pump(now);
   StopIfClosed();  // nothing of a lost display is touched again
@@ -283,7 +284,8 @@ void SdlWindowBackend::Poll() {
     nap = std::clamp<Clock::duration>((now - lastActivity_) / 2, kShortestNap, kLongestNap);
   }
   if (nap <= Clock::duration::zero()) {
-    nextPump_ = now + kPumpInterval;
+    // A frame held for the drawing to pause is looked at again as soon as it may have.
+    nextPump_ = now + (result.settling ? DrawingSettle::kQuiet : kPumpInterval);
     return;
   }
   // The server copies the parts last sent while the program naps anyway: waiting for it here
@@ -328,17 +330,21 @@ SdlWindowBackend::PumpResult SdlWindowBackend::Pump(Clock::time_point now) {
     awaitingReaction_ = true;
     versionAtInput_ = screen_->version();
   }
+  settle_.See(now, screen_->version());
   if (FrameDiffers()) {
     const bool awaitingDrawing = awaitingReaction_ && screen_->version() == versionAtInput_ &&
                                  now - lastInput_ < kReactionWait;
-    if (!awaitingDrawing && now - lastPresent_ >= frameInterval_) {
+    const bool settled = settle_.Settled(now, frameInterval_);
+    if (!awaitingDrawing && settled && now - lastPresent_ >= frameInterval_) {
       lastPresent_ = now;
       Present();
+      settle_.Shown();
       result.presented = true;
       lastActivity_ = now;
       awaitingReaction_ = false;
     } else {
       result.framePending = true;
+      result.settling = !settled;
     }
   }
   return result;

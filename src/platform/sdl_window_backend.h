@@ -18,6 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/drawing_settle.h"
 #include "platform/present_log.h"
 #include "platform/scaled_copy.h"
 #include "platform/shown_frame.h"
@@ -74,6 +75,7 @@ class SdlWindowBackend final : public Backend {
     bool input = false;         // events were taken in
     bool presented = false;     // a changed frame was presented
     bool framePending = false;  // a changed frame waits until it is due
+    bool settling = false;      // and the program may still be drawing it
   };
   struct PointerOverlay {  // where the pointer is drawn over the presented frame
     bool drawn = false;
@@ -155,6 +157,7 @@ class SdlWindowBackend final : public Backend {
   bool awaitingReaction_ = false;     // input came, and nothing it changed is shown yet
   std::uint64_t versionAtInput_ = 0;  // the screen's version when it came
   Clock::time_point lastPresent_{};
+  DrawingSettle settle_;  // whether the program paused its drawing
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   std::uint64_t comparedVersion_ = 0;  // the screen's version last compared with presented_
   bool pixelsDiffer_ = false;          // what that comparison found

@@ -129,6 +129,22 @@ class PlainPainter {
         }
         break;
       }
+      case DeviceCommandKind::PixelBlock:
+        // Each logical pixel on the screen as the block of its device pixels, in its colour.
+        for (int row = 0; row < n[3]; ++row) {
+          for (int column = 0; column < n[2]; ++column) {
+            const long long x = n[0] + column, y = n[1] + row;
+            if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) continue;
+            const std::uint8_t colour = c.image[static_cast<std::size_t>(row * n[2] + column)];
+            for (long long dy = std::max(Edge(y), 0LL); dy <= std::min(Edge(y + 1) - 1, height_ - 1LL); ++dy) {
+              for (long long dx = std::max(Edge(x), 0LL); dx <= std::min(Edge(x + 1) - 1, width_ - 1LL); ++dx) {
+                pixels_[static_cast<std::size_t>(dy) * width_ + dx] = colour;
+                filled.push_back({static_cast<int>(dx), static_cast<int>(dy)});
+              }
+            }
+          }
+        }
+        break;
       default:
         ADD_FAILURE() << "no plain form for this command";
     }
@@ -315,6 +331,12 @@ DeviceCommand Precise(DeviceCommand c, std::vector<double> precise) {
   return c;
 }
 
+DeviceCommand Block(int left, int top, int columns, int rows, std::vector<std::uint8_t> colours) {
+  DeviceCommand c = Make(DeviceCommandKind::PixelBlock, {left, top, columns, rows});
+  c.image = std::move(colours);
+  return c;
+}
+
 DeviceCommand Filled(DeviceCommand c, std::uint8_t fill, bool hatch) {
   c.fillColour = fill;
   c.hatch = hatch;
@@ -366,6 +388,12 @@ Sequence Commands() {
       Written("Pq\xE9\x7F\xFF", -5, -3, Font::Small, 4, 10),
       Written("Construct", 30, 100, Font::Triplex, 4, 11),
       Written("S1 M", 620, 470, Font::SansSerif, 1, 13),
+      // Markers' blocks: over the corners and edges of the screen, some pixels the colour
+      // already there, and one with no columns.
+      Block(-1, -1, 3, 3, {15, 0, 14, 1, 1, 2, 3, 4, 5}),
+      Block(638, 478, 3, 3, {9, 9, 9, 10, 1, 11, 12, 13, 14}),
+      Block(198, 150, 4, 2, {15, 15, 0, 0, 14, 1, 14, 1}),
+      Block(300, 300, 0, 2, {}),
   };
   std::vector<DeviceCommand> crossing = {
       Make(K::Line, {20, 30, 600, 90}),
