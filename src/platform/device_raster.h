@@ -147,6 +147,15 @@ struct StrokeRuns {
       changed = sink.Paint(index, length, stride);
     }
   }
+  bool Changed() const { return changed; }
+  void Write(long long pixel) {
+    const auto index = static_cast<std::size_t>(pixel + start);
+    if constexpr (steep) {
+      sink.Fill(index, count, Contiguous{});
+    } else {
+      sink.Fill(index, count, width);
+    }
+  }
   void operator()(long long pixel) {
     if constexpr (steep) {
       Put(static_cast<std::size_t>(pixel + start), count);

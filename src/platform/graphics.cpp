@@ -33,6 +33,8 @@ struct CopyPlot {
     changes |= pixels[pixel] ^ colour;
     pixels[pixel] = colour;
   }
+  bool Changed() const { return changes != 0; }
+  void Write(std::ptrdiff_t pixel) { pixels[pixel] = colour; }
   template <class Stride>
   void Run(std::ptrdiff_t first, std::ptrdiff_t count, Stride stride) {
     std::uint8_t* const p = pixels + first;

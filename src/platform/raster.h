@@ -166,7 +166,8 @@ constexpr unsigned kShortestRuns = 6;
 // The line from (major1, minor1) to (major2, minor2), with StepAlong's conditions and wholly
 // on a screen below 2^31 pixels across, handed on as runs along the major axis: run.Run(first,
 // count, majorStride) for the count pixels that share a minor coordinate, or, when its runs
-// are shorter than kShortestRuns, pixel by pixel to run(pixel). A run is as long as the
+// are shorter than kShortestRuns, pixel by pixel to run(pixel), or once run.Changed() to
+// run.Write(pixel) where the plot has it. A run is as long as the
 // steps that take the remainder past the denominator, and after each move of the minor
 // coordinate the remainder is below one step: a run is then "whole" steps long or one more,
 // found with one comparison, not a division.
@@ -188,14 +189,21 @@ Run StepRuns(long long major1, long long minor1, long long major2, long long min
   auto rest = static_cast<unsigned>(dMinor < 0 ? dMajor - 1 : dMajor);
   const unsigned whole = denominator / step;
   if (whole < kShortestRuns) {
-    for (; left > 0; --left) {
-      run(pixel);
+    auto advance = [&] {
       pixel += majorStride;
       rest += step;
       if (rest >= denominator) {
         rest -= denominator;
         pixel += minorMove;
       }
+    };
+    if constexpr (requires { run.Write(pixel); }) {
+      // A plot that only needs to know whether anything changed writes the rest without
+      // reading them, in a loop of its own that asks nothing more.
+      for (; left > 0 && !run.Changed(); --left, advance()) run(pixel);
+      for (; left > 0; --left, advance()) run.Write(pixel);
+    } else {
+      for (; left > 0; --left, advance()) run(pixel);
     }
     return run;
   }
