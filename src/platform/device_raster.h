@@ -128,9 +128,10 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
   return true;
 }
 
-// The runs of a thin line wholly on the screen, each widened across into a block of pixels:
-// a steep line's runs lie down a column, so each of their rows gets the stroke's row; a flat
-// line's lie along a row, which each row of the stroke repeats.
+// The pixels of a thin line wholly on the screen, each widened across it by the stroke.
+// Runs (Run) become blocks: a steep line's runs lie down a column, so each of their rows gets
+// the stroke's row; a flat line's lie along a row, which each row of the stroke repeats. Single
+// pixels (operator(), and Write once something changed) get the stroke across them.
 template <class Sink, class Count, bool steep>
 struct StrokeRuns {
   Sink sink;
