@@ -22,9 +22,9 @@ bool ValidFont(Font font) {
 }
 
 // Plots for the rasteriser, which hands them back with their state: one colour set, with a
-// record of whether any value changed, or one colour flipped in.
-// Runs come along a row (stride 1) or down a column; once a pixel has changed, the rest are
-// written without being read.
+// record of whether any value changed, or one colour flipped in. Runs come along a row
+// (stride 1) or down a column; once a pixel has changed, the rest are written without being
+// read.
 struct CopyPlot {
   std::uint8_t* pixels;
   std::uint8_t colour;

@@ -165,12 +165,12 @@ constexpr unsigned kShortestRuns = 6;
 
 // The line from (major1, minor1) to (major2, minor2), with StepAlong's conditions and wholly
 // on a screen below 2^31 pixels across, handed on as runs along the major axis: run.Run(first,
-// count, majorStride) for the count pixels that share a minor coordinate, or, when its runs
-// are shorter than kShortestRuns, pixel by pixel to run(pixel), or once run.Changed() to
-// run.Write(pixel) where the plot has it. A run is as long as the
-// steps that take the remainder past the denominator, and after each move of the minor
-// coordinate the remainder is below one step: a run is then "whole" steps long or one more,
-// found with one comparison, not a division.
+// count, majorStride) for the count pixels that share a minor coordinate. When its runs are
+// shorter than kShortestRuns it goes pixel by pixel to run(pixel) instead, and once
+// run.Changed() to run.Write(pixel) where the plot has one. A run is as long as the steps
+// that take the remainder past the denominator, and after each move of the minor coordinate
+// the remainder is below one step: a run is then "whole" steps long or one more, found with
+// one comparison, not a division.
 template <class MajorStride, class Run>
 Run StepRuns(long long major1, long long minor1, long long major2, long long minor2,
              MajorStride majorStride, long long minorStride, Run run) {
