@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/device_outline.h"
 #include "platform/device_runs.h"
 #include "platform/raster.h"
 
@@ -286,16 +287,51 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
       static_cast<long long>(std::max<long double>(std::ceil(ca - flatReach), -grow));
   const long long toX = static_cast<long long>(
       std::min<long double>(std::floor(ca + flatReach), grid.width - 1 + grow));
-  const long long firstColumn = std::max(fromX, 0LL), lastColumn = std::min(toX, grid.width - 1LL);
-  std::vector<OutlineRuns> columns(
-      static_cast<std::size_t>(std::max(0LL, lastColumn - firstColumn + 1)));
-  for (long long x = firstColumn; x <= lastColumn; ++x) {
+  const long long fromY =
+      static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -grow));
+  const long long toY = static_cast<long long>(
+      std::min<long double>(std::floor(cb + steepReach), grid.height - 1 + grow));
+  auto columnRuns = [&](long long x) {
     OutlineRuns runs;
     if (!RunsAboutInDouble(static_cast<double>(x), cx, a, cy, b, first, strokeWidth, runs)) {
       const long double u = ra > 0 ? (x - ca) / ra : 0;
       const long double h = rb * std::sqrt(std::max<long double>(0, 1 - u * u));
       runs = RunsAbout(cb, h, first, strokeWidth);
     }
+    return runs;
+  };
+  auto rowRuns = [&](long long y) {
+    OutlineRuns runs;
+    if (!RunsAboutInDouble(static_cast<double>(y), cy, b, cx, a, first, strokeWidth, runs)) {
+      const long double v = rb > 0 ? (y - cb) / rb : 0;
+      const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));
+      runs = RunsAbout(ca, w, first, strokeWidth);
+    }
+    return runs;
+  };
+  // Every run lies within a pixel of the bounding box, widened by the stroke.
+  if (fromX >= 0 && toX < grid.width && fromY >= 0 && toY < grid.height &&
+      ca - ra - 1 + first >= 0 && ca + ra + 1 + last < grid.width &&
+      cb - rb - 1 + first >= 0 && cb + rb + 1 + last < grid.height) {
+    auto onScreen = [&](auto stroke) {
+      using device_outline_detail::OutlineAxis;
+      device_outline_detail::PaintOutlineOnScreen(
+          grid.width, fromX, toX, fromY, toY, stroke, OutlineAxis(cx, a, cy, b, first),
+          OutlineAxis(cy, b, cx, a, first), columnRuns, rowRuns, sink);
+    };
+    switch (strokeWidth) {
+      case 1: return onScreen(StrokeCount<1>{});
+      case 2: return onScreen(StrokeCount<2>{});
+      case 3: return onScreen(StrokeCount<3>{});
+      case 4: return onScreen(StrokeCount<4>{});
+      default: return onScreen(strokeWidth);
+    }
+  }
+  const long long firstColumn = std::max(fromX, 0LL), lastColumn = std::min(toX, grid.width - 1LL);
+  std::vector<OutlineRuns> columns(
+      static_cast<std::size_t>(std::max(0LL, lastColumn - firstColumn + 1)));
+  for (long long x = firstColumn; x <= lastColumn; ++x) {
+    const OutlineRuns runs = columnRuns(x);
     Column(grid, x, runs.from1, runs.to1, sink);
     Column(grid, x, runs.from2, runs.to2, sink);
     columns[static_cast<std::size_t>(x - firstColumn)] = runs;
@@ -320,17 +356,8 @@ void DeviceEllipse(const DeviceGrid& grid, double cx, double cy, double a, doubl
       from = end;
     }
   };
-  const long long fromY =
-      static_cast<long long>(std::max<long double>(std::ceil(cb - steepReach), -grow));
-  const long long toY = static_cast<long long>(
-      std::min<long double>(std::floor(cb + steepReach), grid.height - 1 + grow));
   for (long long y = std::max(fromY, 0LL); y <= std::min(toY, grid.height - 1LL); ++y) {
-    OutlineRuns runs;
-    if (!RunsAboutInDouble(static_cast<double>(y), cy, b, cx, a, first, strokeWidth, runs)) {
-      const long double v = rb > 0 ? (y - cb) / rb : 0;
-      const long double w = ra * std::sqrt(std::max<long double>(0, 1 - v * v));
-      runs = RunsAbout(ca, w, first, strokeWidth);
-    }
+    const OutlineRuns runs = rowRuns(y);
     rest(y, runs.from1, runs.to1);
     rest(y, runs.from2, runs.to2);
   }

@@ -3,6 +3,7 @@
 // places as on the logical screen, their strokes k times the size. The working screen's
 // small text is fitted to the device grid as it is fitted to the logical one, so that every
 // letter is drawn alike wherever it stands.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,24 @@ class DeviceGlyphRuns {
   struct Run {
     int y, x1, x2;
   };
-  // A glyph's runs and the box that holds them.
+  // A glyph's runs, the box that holds them and its logical advance; each run also as its
+  // first pixel's offset from the cell's corner on a screen gridWidth wide, and its length.
   struct Shape {
     std::vector<Run> runs;
     DeviceRect box;
+    int advance = 0;
+    struct Offset {
+      std::ptrdiff_t start;
+      int length;
+    };
+    std::vector<Offset> offsets;
   };
-  const Shape& Runs(const StrokedFont& font, TextScale scale, unsigned char c, double deviceScale,
-                    int strokeWidth);
+  // Readies the glyphs of this font and size on a screen at this scale, gridWidth wide: the
+  // same as last time keeps what was made.
+  void Use(const StrokedFont& font, TextScale scale, double deviceScale, int strokeWidth,
+           int gridWidth);
+  // The glyph of c (below the font's size), in the font and size last used.
+  const Shape& Runs(unsigned char c);
 
  private:
   struct Entry {
@@ -36,10 +48,12 @@ class DeviceGlyphRuns {
   };
   GridFitCache fitted_;
   const StrokedFont* font_ = nullptr;
+  TextScale scale_;
   double unitsToPixels_ = 0;
   int height_ = 0;
   double deviceScale_ = 0;
   int strokeWidth_ = 0;
+  int gridWidth_ = 0;
   std::vector<Entry> entries_;
 };
 
