@@ -129,6 +129,53 @@ inline bool RunsAboutInDouble(double at, double from, double along, double centr
   return true;
 }
 
+// The pixels of a thin line wholly on the screen, each widened across it by the stroke.
+// Runs (Run) become blocks: a steep line's runs lie down a column, so each of their rows gets
+// the stroke's row; a flat line's lie along a row, which each row of the stroke repeats. Single
+// pixels (operator(), and Write once something changed) get the stroke across them.
+template <class Sink, class Count, bool steep>
+struct StrokeRuns {
+  Sink sink;
+  std::ptrdiff_t width;
+  long long start;  // from the thin line's pixel to the stroke's first
+  Count count;
+  bool changed = false;
+  template <class Length, class Stride = Contiguous>
+  void Put(std::size_t index, Length length, Stride stride = {}) {
+    // Once a pixel has changed, the line counts as changed: the rest need not be read.
+    if (changed) {
+      sink.Fill(index, length, stride);
+    } else {
+      changed = sink.Paint(index, length, stride);
+    }
+  }
+  bool Changed() const { return changed; }
+  void Write(long long pixel) {
+    const auto index = static_cast<std::size_t>(pixel + start);
+    if constexpr (steep) {
+      sink.Fill(index, count, Contiguous{});
+    } else {
+      sink.Fill(index, count, width);
+    }
+  }
+  void operator()(long long pixel) {
+    if constexpr (steep) {
+      Put(static_cast<std::size_t>(pixel + start), count);
+    } else {
+      Put(static_cast<std::size_t>(pixel + start), count, width);
+    }
+  }
+  template <class MajorStride>
+  void Run(long long pixel, long long along, MajorStride) {
+    const auto index = static_cast<std::size_t>(pixel + start);
+    if constexpr (steep) {
+      for (long long i = 0; i < along; ++i) Put(index + i * width, count);
+    } else {
+      for (int j = 0; j < count; ++j) Put(index + j * width, static_cast<int>(along));
+    }
+  }
+};
+
 }  // namespace device_raster_detail
 
 // Hands sink each on-screen pixel of the line from device pixel (x1, y1) to (x2, y2) once,
@@ -156,33 +203,21 @@ void DeviceLine(const DeviceGrid& grid, long long x1, long long y1, long long x2
   if (std::min(ax, bx) + (flat ? 0 : first) >= 0 && std::max(ax, bx) + (flat ? 0 : last) < width &&
       std::min(ay, by) + (flat ? first : 0) >= 0 && std::max(ay, by) + (flat ? last : 0) < height) {
     // Wholly on the screen: the thin line's pixels are the screen's own indices, and the box
-    // is the line's.
+    // is the line's. The thin line comes as runs along its major axis, each widened across
+    // into a block of pixels.
     auto step = [&](auto runLength, auto runStride) {
       // The sink goes in as a copy, so that its state stays in registers past the pixel
       // writes.
-      struct Across {
-        Sink sink;
-        decltype(runStride) stride;
-        long long start;
-        decltype(runLength) count;
-        bool changed = false;
-        void operator()(long long pixel) {
-          // Once a pixel has changed, the line counts as changed: the rest need not be read.
-          const auto index = static_cast<std::size_t>(pixel + start);
-          if (changed) {
-            sink.Fill(index, count, stride);
-          } else {
-            changed = sink.Paint(index, count, stride);
-          }
-        }
-      };
-      const Across across{sink, runStride, first * static_cast<long long>(runStride), runLength};
-      // A steep line's runs lie along rows, side by side.
-      if constexpr (std::is_same_v<decltype(runStride), Contiguous>) {
-        return raster_detail::StepAlong(ay, ax, by, bx, height - 1, width - 1, width, 1, across)
-            .changed;
+      constexpr bool steep = std::is_same_v<decltype(runStride), Contiguous>;
+      using Across = StrokeRuns<Sink, decltype(runLength), steep>;
+      const Across across{sink, static_cast<std::ptrdiff_t>(width),
+                          first * static_cast<long long>(steep ? 1 : width), runLength};
+      // A steep line's strokes lie along rows, side by side.
+      if constexpr (steep) {
+        return raster_detail::StepRuns(ay, ax, by, bx, width, 1, across).changed;
       } else {
-        return raster_detail::StepAlong(ax, ay, bx, by, width - 1, height - 1, 1, width, across)
+        return raster_detail::StepRuns(ax, ay, bx, by, std::integral_constant<long long, 1>{},
+                                       width, across)
             .changed;
       }
     };

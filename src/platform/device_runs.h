@@ -8,6 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/pixel_run.h"
 #include "platform/raster.h"
 
 namespace gyro {
@@ -47,6 +48,16 @@ class DeviceRunPainter {
     if constexpr (std::is_same_v<Stride, Contiguous> && !std::is_same_v<Count, int>) {
       if constexpr (Count::value <= 4) return PaintWords<Count::value>(pixels_ + index);
     }
+    if constexpr (std::is_same_v<Stride, Contiguous> && std::is_same_v<Count, int>) {
+      std::uint8_t* const p = pixels_ + index;
+      if (exclusiveOr_) {
+        pixel_run::Flip(p, count, colour_);
+        return colour_ != 0;
+      }
+      const bool changed = pixel_run::AnyDiffers(p, count, colour_);
+      pixel_run::Fill(p, count, colour_);
+      return changed;
+    }
     // In locals: a byte written could be any member, as far as the compiler knows.
     std::uint8_t* const p = pixels_ + index;
     const std::uint8_t colour = colour_;
@@ -74,6 +85,10 @@ class DeviceRunPainter {
         FillWords<Count::value>(pixels_ + index);
         return;
       }
+    }
+    if constexpr (std::is_same_v<Stride, Contiguous> && std::is_same_v<Count, int>) {
+      pixel_run::Fill(pixels_ + index, count, colour_);
+      return;
     }
     std::uint8_t* const p = pixels_ + index;
     const std::uint8_t colour = colour_;

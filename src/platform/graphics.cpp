@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/flood_region.h"
+#include "platform/pixel_run.h"
 #include "platform/raster.h"
 #include "platform/stroked_text.h"
 
@@ -22,7 +23,9 @@ bool ValidFont(Font font) {
 }
 
 // Plots for the rasteriser, which hands them back with their state: one colour set, with a
-// record of whether any value changed, or one colour flipped in.
+// record of whether any value changed, or one colour flipped in. Runs come along a row
+// (stride 1) or down a column; once a pixel has changed, the rest are written without being
+// read.
 struct CopyPlot {
   std::uint8_t* pixels;
   std::uint8_t colour;
@@ -30,6 +33,24 @@ struct CopyPlot {
   void operator()(std::ptrdiff_t pixel) {
     changes |= pixels[pixel] ^ colour;
     pixels[pixel] = colour;
+  }
+  bool Changed() const { return changes != 0; }
+  void Write(std::ptrdiff_t pixel) { pixels[pixel] = colour; }
+  template <class Stride>
+  void Run(std::ptrdiff_t first, std::ptrdiff_t count, Stride stride) {
+    std::uint8_t* const p = pixels + first;
+    const std::uint8_t value = colour;
+    if constexpr (Stride::value == 1) {
+      if (changes == 0) changes = pixel_run::AnyDiffers(p, count, value);
+      pixel_run::Fill(p, count, value);
+    } else {
+      std::ptrdiff_t i = 0;
+      for (; changes == 0 && i < count; ++i) {
+        changes = static_cast<std::uint8_t>(p[i * stride] ^ value);
+        p[i * stride] = value;
+      }
+      for (; i < count; ++i) p[i * stride] = value;
+    }
   }
 };
 
@@ -39,6 +60,17 @@ struct FlipPlot {
   bool any = false;
   void operator()(std::ptrdiff_t pixel) {
     pixels[pixel] ^= colour;
+    any = true;
+  }
+  template <class Stride>
+  void Run(std::ptrdiff_t first, std::ptrdiff_t count, Stride stride) {
+    std::uint8_t* const p = pixels + first;
+    const std::uint8_t value = colour;
+    if constexpr (Stride::value == 1) {
+      pixel_run::Flip(p, count, value);
+    } else {
+      for (std::ptrdiff_t i = 0; i < count; ++i) p[i * stride] ^= value;
+    }
     any = true;
   }
 };
@@ -222,18 +254,15 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::Polyline(const ScreenPoint* points, int count) {
-  for (int i = 0; i + 1 < count; ++i) {
-    const ScreenPoint& from = points[i];
-    const ScreenPoint& to = points[i + 1];
-    // No pixel list: a line meets each of its pixels once, so it plots straight away.
-    if (writeMode_ == WriteMode::Copy) {
-      CopyColour([&](CopyPlot plot) { return RasterLine(from.x, from.y, to.x, to.y, plot); });
-    } else {
-      const FlipPlot done = RasterLine(from.x, from.y, to.x, to.y,
-                                       FlipPlot{screen_.WritablePixels().data(),
-                                                static_cast<std::uint8_t>(colour_)});
-      if (done.colour != 0 && done.any) screen_.MarkChanged();
-    }
+  // No pixel list: a line meets each of its pixels once, so it plots straight away; in
+  // exclusive-or a corner two chords share flips twice.
+  if (writeMode_ == WriteMode::Copy) {
+    CopyColour([&](CopyPlot plot) { return RasterPolyline(points, count, plot); });
+  } else {
+    const FlipPlot done = RasterPolyline(
+        points, count,
+        FlipPlot{screen_.WritablePixels().data(), static_cast<std::uint8_t>(colour_)});
+    if (done.colour != 0 && done.any) screen_.MarkChanged();
   }
   if (device_ == nullptr || count < 2) return;
   // One command for all of it: the device draws each chord as the screen did.

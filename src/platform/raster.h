@@ -4,6 +4,7 @@
 // on how far outside it a shape reaches.
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -31,6 +32,13 @@ void SortUnique(PixelList& pixels);
 template <class Plot>
 Plot RasterLine(int x1, int y1, int x2, int y2, Plot plot);
 void RasterLine(int x1, int y1, int x2, int y2, PixelList& out);
+// The pixels of the line from each corner (anything with int members x and y) to the next,
+// chord after chord, each chord's as RasterLine gives them: a corner two chords share comes
+// twice. A chord on the screen with long runs comes to plot.Run(first, count, stride) as runs
+// of count pixels first, first + stride, ... along its major axis (stride 1 for a flat chord,
+// kScreenWidth for a steep one, as an integral constant); other pixels come to plot(pixel).
+template <class Corner, class Plot>
+Plot RasterPolyline(const Corner* corners, int count, Plot plot);
 void RasterRectangle(int x1, int y1, int x2, int y2, PixelList& out);
 // A negative radius draws nothing; radius 0 is the centre pixel. For each offset x of the
 // octant from the top, the row nearest the circle, and the seven mirror images; plot may be
@@ -151,7 +159,107 @@ Plot StepAlong(long long major1, long long minor1, long long major2, long long m
                         majorStride, minorStride, plot);
 }
 
+// Finding a run and writing it as words costs more than a few single steps (measured: runs
+// of 2 and 3 cost more than stepping, of 6 less).
+constexpr unsigned kShortestRuns = 6;
+
+// The line from (major1, minor1) to (major2, minor2), with StepAlong's conditions and wholly
+// on a screen below 2^31 pixels across, handed on as runs along the major axis: run.Run(first,
+// count, majorStride) for the count pixels that share a minor coordinate. When its runs are
+// shorter than kShortestRuns it goes pixel by pixel to run(pixel) instead, and once
+// run.Changed() to run.Write(pixel) where the plot has one. A run is as long as the steps
+// that take the remainder past the denominator, and after each move of the minor coordinate
+// the remainder is below one step: a run is then "whole" steps long or one more, found with
+// one comparison, not a division.
+template <class MajorStride, class Run>
+Run StepRuns(long long major1, long long minor1, long long major2, long long minor2,
+             MajorStride majorStride, long long minorStride, Run run) {
+  const long long dMajor = major2 - major1;
+  const long long dMinor = minor2 - minor1;
+  long long pixel = major1 * majorStride + minor1 * minorStride;
+  long long left = dMajor + 1;
+  if (dMinor == 0) {
+    run.Run(pixel, left, majorStride);
+    return run;
+  }
+  // As in StepAlong: falling lines step the other way, halves still rounded upwards.
+  const long long minorMove = dMinor < 0 ? -minorStride : minorStride;
+  const auto step = static_cast<unsigned>(2 * (dMinor < 0 ? -dMinor : dMinor));
+  const auto denominator = static_cast<unsigned>(2 * dMajor);
+  auto rest = static_cast<unsigned>(dMinor < 0 ? dMajor - 1 : dMajor);
+  const unsigned whole = denominator / step;
+  if (whole < kShortestRuns) {
+    auto advance = [&] {
+      pixel += majorStride;
+      rest += step;
+      if (rest >= denominator) {
+        rest -= denominator;
+        pixel += minorMove;
+      }
+    };
+    if constexpr (requires { run.Write(pixel); }) {
+      // A plot that only needs to know whether anything changed writes the rest without
+      // reading them, in a loop of its own that asks nothing more.
+      for (; left > 0 && !run.Changed(); --left, advance()) run(pixel);
+      for (; left > 0; --left, advance()) run.Write(pixel);
+    } else {
+      for (; left > 0; --left, advance()) run(pixel);
+    }
+    return run;
+  }
+  long long count = (denominator - rest + step - 1) / step;
+  for (;;) {
+    if (count >= left) {
+      run.Run(pixel, left, majorStride);
+      return run;
+    }
+    run.Run(pixel, count, majorStride);
+    left -= count;
+    pixel += count * majorStride + minorMove;
+    rest += static_cast<unsigned>(count) * step - denominator;
+    count = rest + whole * step >= denominator ? whole : whole + 1;
+  }
+}
+
+// A chord wholly on the screen, as StepRuns hands it on.
+template <class Plot>
+Plot ChordRuns(int x1, int y1, int x2, int y2, Plot plot) {
+  using Along = std::integral_constant<long long, 1>;
+  using Down = std::integral_constant<long long, kScreenWidth>;
+  const int dx = x2 - x1, dy = y2 - y1;
+  if ((dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy)) {
+    if (dx < 0) std::swap(x1, x2), std::swap(y1, y2);
+    return StepRuns(x1, y1, x2, y2, Along{}, kScreenWidth, plot);
+  }
+  if (dy < 0) std::swap(x1, x2), std::swap(y1, y2);
+  return StepRuns(y1, x1, y2, x2, Down{}, 1, plot);
+}
+
 }  // namespace raster_detail
+
+template <class Corner, class Plot>
+Plot RasterPolyline(const Corner* corners, int count, Plot plot) {
+  if (count < 2) return plot;
+  auto onScreen = [](int left, int top, int right, int bottom) {
+    return left >= 0 && right < kScreenWidth && top >= 0 && bottom < kScreenHeight;
+  };
+  int left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, corners[i].x), right = std::max(right, corners[i].x);
+    top = std::min(top, corners[i].y), bottom = std::max(bottom, corners[i].y);
+  }
+  // One test for the whole polyline, as most are on the screen; else one for each chord.
+  const bool whole = onScreen(left, top, right, bottom);
+  for (int i = 0; i + 1 < count; ++i) {
+    const int x1 = corners[i].x, y1 = corners[i].y, x2 = corners[i + 1].x, y2 = corners[i + 1].y;
+    if (whole || onScreen(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2))) {
+      plot = raster_detail::ChordRuns(x1, y1, x2, y2, plot);
+    } else {
+      plot = RasterLine(x1, y1, x2, y2, plot);
+    }
+  }
+  return plot;
+}
 
 template <class Plot>
 Plot RasterCircle(int cx, int cy, int radius, Plot plot) {

@@ -117,6 +117,20 @@ class PlainPainter {
       case DeviceCommandKind::Text:
         Text(c, touched);
         break;
+      case DeviceCommandKind::Polyline: {
+        // A line from each corner to the next, each painting its own pixels.
+        auto corner = [&](double precise, int number) {
+          return Nearest(std::isfinite(precise) && std::abs(precise) < 1e12 ? precise : number);
+        };
+        for (std::size_t i = 0; i + 1 < c.corners.size(); ++i) {
+          ++generation_;
+          const ScreenPoint& from = c.corners[i];
+          const ScreenPoint& to = c.corners[i + 1];
+          Line(corner(from.preciseX, from.x), corner(from.preciseY, from.y),
+               corner(to.preciseX, to.x), corner(to.preciseY, to.y), touched);
+        }
+        break;
+      }
       case DeviceCommandKind::PixelBlock:
         // Each logical pixel on the screen as the block of its device pixels, in its colour.
         for (int row = 0; row < n[3]; ++row) {
@@ -379,6 +393,12 @@ DeviceCommand Written(const std::string& text, int left, int top, Font font, int
   return c;
 }
 
+DeviceCommand Chain(std::vector<ScreenPoint> corners, std::uint8_t colour = 14) {
+  DeviceCommand c = Make(DeviceCommandKind::Polyline, {}, colour);
+  c.corners = std::move(corners);
+  return c;
+}
+
 DeviceCommand ExclusiveOr(DeviceCommand c) {
   c.exclusiveOr = true;
   return c;
@@ -438,6 +458,18 @@ Sequence Commands() {
       Precise(Make(K::Line, {50, 400, 200, 350}), {50.4, 399.7, 199.6, 350.2}),
       Precise(Make(K::Line, {-1000000, 240, 320, 100}), {-1e6, 240.3, 320.2, 99.8}),
       Precise(Make(K::Line, {0, 0, 320, 100}), {-1e11, 5e11, NAN, INFINITY}),
+      // Chords with long and short runs, of no length, sharing corners, at and across the
+      // screen's edges, and precise corners.
+      Chain({{10, 300, NAN, NAN}, {300, 310, NAN, NAN}, {600, 305, NAN, NAN}, {20, 320, NAN, NAN}}),
+      Chain({{200, 10, NAN, NAN}, {205, 300, NAN, NAN}, {190, 20, NAN, NAN}}),
+      Chain({{0, 200, NAN, NAN}, {50, 210, NAN, NAN}, {110, 220, NAN, NAN}, {180, 230, NAN, NAN},
+             {210, 260, NAN, NAN}, {210, 260, NAN, NAN}, {240, 200, NAN, NAN}}),
+      Chain({{100, 100, NAN, NAN}, {200, 100, NAN, NAN}, {200, 200, NAN, NAN},
+             {100, 100, NAN, NAN}}),
+      Chain({{0, 0, NAN, NAN}, {639, 0, NAN, NAN}, {639, 479, NAN, NAN}, {0, 479, NAN, NAN},
+             {0, 1, NAN, NAN}}),
+      Chain({{-50, 20, NAN, NAN}, {100, 30, NAN, NAN}, {700, 40, NAN, NAN}, {630, 490, NAN, NAN}}),
+      Chain({{60, 400, 60.3, 399.6}, {250, 380, 249.7, 380.4}, {260, 300, 260.2, 299.5}}),
       Make(K::Rectangle, {40, 50, 300, 200}),
       Make(K::Rectangle, {700, 900, -100, 400}),
       Make(K::Rectangle, {5, 5, 5, 5}),

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,86 @@ TEST_F(RasterTest, ExclusiveOrTwiceRestoresTheScreen) {
     EXPECT_NE(screen.pixels(), before);
     draw();
     EXPECT_EQ(screen.pixels(), before);
+  }
+}
+
+// A chord's pixels from their definition: one a step along the major axis, the minor
+// coordinate the exact one rounded halves up, clipped to the screen.
+std::vector<std::pair<int, int>> ChordPixels(long long x1, long long y1, long long x2,
+                                             long long y2) {
+  const bool flat = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
+  long long major1 = flat ? x1 : y1, minor1 = flat ? y1 : x1;
+  long long major2 = flat ? x2 : y2, minor2 = flat ? y2 : x2;
+  if (major1 > major2) std::swap(major1, major2), std::swap(minor1, minor2);
+  const long long run = major2 - major1, rise = minor2 - minor1;
+  std::vector<std::pair<int, int>> pixels;
+  for (long long m = major1; m <= major2; ++m) {
+    long long minor = minor1;
+    if (run > 0) {
+      const long long n = 2 * minor1 * run + 2 * rise * (m - major1) + run, d = 2 * run;
+      minor = n / d - (n % d != 0 && n < 0 ? 1 : 0);
+    }
+    const long long x = flat ? m : minor, y = flat ? minor : m;
+    if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)
+      pixels.push_back({static_cast<int>(x), static_cast<int>(y)});
+  }
+  return pixels;
+}
+
+TEST_F(RasterTest, PolylineChordsArePaintedAsTheirLines) {
+  using Corners = std::vector<ScreenPoint>;
+  auto corners = [](std::initializer_list<std::pair<int, int>> list) {
+    Corners out;
+    for (auto [x, y] : list) out.push_back({x, y, NAN, NAN});
+    return out;
+  };
+  std::vector<Corners> polylines = {
+      corners({{10, 10}, {300, 12}, {600, 11}}),                // long runs along rows
+      corners({{600, 100}, {20, 130}}),                         // the same, drawn backwards
+      corners({{100, 10}, {103, 400}, {101, 20}}),              // long runs down columns
+      corners({{0, 0}, {479, 479}, {639, 0}, {160, 479}}),      // diagonals
+      corners({{0, 200}, {50, 210}, {110, 220}, {180, 230}}),   // runs of 5, 6 and 7
+      corners({{300, 0}, {310, 50}, {320, 110}, {330, 180}}),   // the same down columns
+      corners({{50, 50}, {50, 50}, {60, 52}, {60, 52}}),        // chords of no length
+      corners({{100, 100}, {200, 100}, {200, 200}, {100, 100}}),  // a closed loop
+      corners({{0, 0}, {639, 0}, {639, 479}, {0, 479}, {0, 0}}),  // along the screen's edges
+      corners({{-50, 20}, {100, 30}, {700, 40}}),               // across the edges
+      corners({{320, -10}, {330, 490}}),
+      corners({{10, 10}, {200, 50}, {800, 60}, {200, 300}}),    // some chords on, one off
+  };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> x(-20, kScreenWidth + 20), y(-20, kScreenHeight + 20);
+  for (int i = 0; i < 200; ++i) {
+    Corners chain;
+    const int count = 2 + i % 7;
+    for (int j = 0; j < count; ++j) {
+      // Half of them short chords near the last corner, as an arc's are.
+      if (j > 0 && i % 2 == 0) {
+        chain.push_back({chain.back().x + x(random) % 25, chain.back().y + y(random) % 25, NAN, NAN});
+      } else {
+        chain.push_back({x(random), y(random), NAN, NAN});
+      }
+    }
+    polylines.push_back(chain);
+  }
+  for (WriteMode mode : {WriteMode::Copy, WriteMode::ExclusiveOr}) {
+    for (std::size_t i = 0; i < polylines.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "polyline " << i << " in mode " << static_cast<int>(mode));
+      const Corners& polyline = polylines[i];
+      PaintStripes();
+      // Chord after chord: in exclusive-or a corner two chords share flips twice.
+      Framebuffer expected = screen;
+      for (std::size_t j = 0; j + 1 < polyline.size(); ++j) {
+        for (auto [px, py] : ChordPixels(polyline[j].x, polyline[j].y, polyline[j + 1].x,
+                                         polyline[j + 1].y)) {
+          expected.Set(px, py, mode == WriteMode::Copy ? 11 : expected.Get(px, py) ^ 11);
+        }
+      }
+      graphics.SetWriteMode(mode);
+      graphics.SetColour(11);
+      graphics.Polyline(polyline.data(), static_cast<int>(polyline.size()));
+      ASSERT_TRUE(screen.pixels() == expected.pixels());
+    }
   }
 }
 
