@@ -518,6 +518,41 @@ Sequence Commands() {
   return sequence;
 }
 
+// Paints the command with both painters: their pixels must agree, and the box the painter
+// reports must hold every pixel that changed and lie within what the command touched (for a
+// put back, the pixels it changed).
+void PaintBoth(DevicePainter& painter, PlainPainter& plain, const DeviceCommand& command,
+               bool* changedOut = nullptr) {
+  const std::vector<std::uint8_t> before = painter.Pixels();
+  const std::uint64_t changes = painter.Changes();
+  Places touched = plain.Paint(command);
+  painter.Paint(command);
+  ASSERT_TRUE(painter.Pixels() == plain.Pixels()) << "a pixel differs from its plain definition";
+  touched.insert(touched.end(), plain.filled.begin(), plain.filled.end());
+  DeviceRect bounds;
+  for (auto [x, y] : touched) {
+    bounds = bounds.Empty() ? DeviceRect{x, y, x, y}
+                            : DeviceRect{std::min(bounds.left, x), std::min(bounds.top, y),
+                                         std::max(bounds.right, x), std::max(bounds.bottom, y)};
+  }
+  const DeviceRect box = painter.TakeChanged();
+  bool changed = false;
+  for (auto [x, y] : touched) {  // the screens are equal, so nothing else changed
+    const std::size_t at = static_cast<std::size_t>(y) * plain.Width() + x;
+    if (before[at] == plain.Pixels()[at]) continue;
+    changed = true;
+    ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)
+        << x << " " << y;
+  }
+  EXPECT_EQ(!box.Empty(), changed);
+  EXPECT_EQ(painter.Changes() != changes, changed);
+  if (!box.Empty()) {
+    EXPECT_TRUE(box.left >= bounds.left && box.right <= bounds.right && box.top >= bounds.top &&
+                box.bottom <= bounds.bottom);
+  }
+  if (changedOut != nullptr) *changedOut = changed;
+}
+
 TEST(DevicePainter, EveryCommandPaintsThePixelsOfItsPlainDefinition) {
   const Sequence sequence = Commands();
   const std::vector<DeviceCommand>& commands = sequence.all;
@@ -529,36 +564,7 @@ TEST(DevicePainter, EveryCommandPaintsThePixelsOfItsPlainDefinition) {
     std::vector<std::uint8_t> afterCopies;
     for (std::size_t i = 0; i < commands.size(); ++i) {
       SCOPED_TRACE("command " + std::to_string(i) + " at scale " + std::to_string(k));
-      const std::vector<std::uint8_t> before = painter.Pixels();
-      const std::uint64_t changes = painter.Changes();
-      Places touched = plain.Paint(commands[i]);
-      painter.Paint(commands[i]);
-      ASSERT_TRUE(painter.Pixels() == plain.Pixels())
-          << "a pixel differs from its plain definition";
-      // The box reported holds every changed pixel and lies within what the command touched.
-      touched.insert(touched.end(), plain.filled.begin(), plain.filled.end());
-      DeviceRect bounds;
-      for (auto [x, y] : touched) {
-        if (bounds.Empty()) bounds = {x, y, x, y};
-        bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x),
-                  std::max(bounds.bottom, y)};
-      }
-      const DeviceRect box = painter.TakeChanged();
-      bool changed = false;
-      for (auto [x, y] : touched) {  // the screens are equal, so nothing else changed
-        if (before[static_cast<std::size_t>(y) * plain.Width() + x] ==
-            plain.Pixels()[static_cast<std::size_t>(y) * plain.Width() + x])
-          continue;
-        changed = true;
-        ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)
-            << x << " " << y;
-      }
-      EXPECT_EQ(!box.Empty(), changed);
-      EXPECT_EQ(painter.Changes() != changes, changed);
-      if (!box.Empty()) {
-        EXPECT_TRUE(box.left >= bounds.left && box.right <= bounds.right && box.top >= bounds.top &&
-                    box.bottom <= bounds.bottom);
-      }
+      ASSERT_NO_FATAL_FAILURE(PaintBoth(painter, plain, commands[i]));
       if (i + 1 == sequence.picture) afterCopies = painter.Pixels();
     }
     EXPECT_TRUE(painter.Pixels() == afterCopies)
@@ -615,35 +621,8 @@ TEST(DevicePainter, PuttingBackRunsPaintsThePixelsOfTheirPlainDefinition) {
     painter.TakeChanged();
     for (std::size_t i = 0; i < commands.size(); ++i) {
       SCOPED_TRACE("command " + std::to_string(i) + " at scale " + std::to_string(k));
-      const std::vector<std::uint8_t> before = painter.Pixels();
-      const std::uint64_t changes = painter.Changes();
-      Places touched = plain.Paint(commands[i]);
-      painter.Paint(commands[i]);
-      ASSERT_TRUE(painter.Pixels() == plain.Pixels())
-          << "a pixel differs from its plain definition";
-      touched.insert(touched.end(), plain.filled.begin(), plain.filled.end());
-      const DeviceRect box = painter.TakeChanged();
       bool changed = false;
-      for (auto [x, y] : touched) {
-        const std::size_t at = static_cast<std::size_t>(y) * plain.Width() + x;
-        if (before[at] == plain.Pixels()[at]) continue;
-        changed = true;
-        ASSERT_TRUE(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)
-            << x << " " << y;
-      }
-      EXPECT_EQ(!box.Empty(), changed);
-      EXPECT_EQ(painter.Changes() != changes, changed);
-      // ... and lies within what the command touched: for a put back, the pixels it changed.
-      DeviceRect bounds;
-      for (auto [x, y] : touched) {
-        bounds = bounds.Empty() ? DeviceRect{x, y, x, y}
-                                : DeviceRect{std::min(bounds.left, x), std::min(bounds.top, y),
-                                             std::max(bounds.right, x), std::max(bounds.bottom, y)};
-      }
-      if (!box.Empty()) {
-        EXPECT_TRUE(box.left >= bounds.left && box.right <= bounds.right && box.top >= bounds.top &&
-                    box.bottom <= bounds.bottom);
-      }
+      ASSERT_NO_FATAL_FAILURE(PaintBoth(painter, plain, commands[i], &changed));
       // The two regions drawn over come back; the empty list and the region never taken
       // change nothing.
       const std::size_t backAt = commands.size() - over.size() - back.size();
