@@ -23,10 +23,16 @@ long long DeviceGrid::Edge(long long x) const {
 }
 
 long long DeviceGrid::Nearest(double logical) const {
-  const double device = std::round(Position(logical));
-  if (!(device > -static_cast<double>(kFar))) return -kFar;
+  const double device = Position(logical);
+  if (!(device > -static_cast<double>(kFar))) return -kFar;  // NaN too
   if (!(device < static_cast<double>(kFar))) return kFar;
-  return static_cast<long long>(device);
+  // Halves away from zero, as std::round, without its library call: within the bounds the
+  // truncation and the fraction it leaves are exact.
+  const auto whole = static_cast<long long>(device);
+  const double fraction = device - static_cast<double>(whole);
+  if (fraction >= 0.5) return whole + 1;
+  if (fraction <= -0.5) return whole - 1;
+  return whole;
 }
 
 int DeviceGrid::StrokeWidth() const {
