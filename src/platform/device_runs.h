@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 #include "platform/pixel_run.h"
@@ -41,14 +40,11 @@ class DeviceRunPainter {
       Include({x, y1, x, y2});
   }
   // count pixels from index on, stride apart, all on the screen; whether any changed. A
-  // count known when compiled (StrokeCount) unrolls the loop; side by side (Contiguous), a
-  // stroke's few pixels are written a word at a time.
+  // count known when compiled (StrokeCount) unrolls the loop; side by side (Contiguous), the
+  // pixels are written a word at a time.
   template <class Count, class Stride>
   bool Paint(std::size_t index, Count count, Stride stride) {
-    if constexpr (std::is_same_v<Stride, Contiguous> && !std::is_same_v<Count, int>) {
-      if constexpr (Count::value <= 4) return PaintWords<Count::value>(pixels_ + index);
-    }
-    if constexpr (std::is_same_v<Stride, Contiguous> && std::is_same_v<Count, int>) {
+    if constexpr (std::is_same_v<Stride, Contiguous>) {
       std::uint8_t* const p = pixels_ + index;
       if (exclusiveOr_) {
         pixel_run::Flip(p, count, colour_);
@@ -80,13 +76,7 @@ class DeviceRunPainter {
       Paint(index, count, stride);
       return;
     }
-    if constexpr (std::is_same_v<Stride, Contiguous> && !std::is_same_v<Count, int>) {
-      if constexpr (Count::value <= 4) {
-        FillWords<Count::value>(pixels_ + index);
-        return;
-      }
-    }
-    if constexpr (std::is_same_v<Stride, Contiguous> && std::is_same_v<Count, int>) {
+    if constexpr (std::is_same_v<Stride, Contiguous>) {
       pixel_run::Fill(pixels_ + index, count, colour_);
       return;
     }
@@ -113,37 +103,6 @@ class DeviceRunPainter {
   std::uint8_t colour_;
   bool exclusiveOr_;
   DeviceRect changed_;
-
-  // A word of count (1, 2 or 4) pixels.
-  template <int count>
-  using RunWord = std::conditional_t<count == 1, std::uint8_t,
-                                     std::conditional_t<count == 2, std::uint16_t, std::uint32_t>>;
-  template <int count>
-  void FillWords(std::uint8_t* p) const {
-    if constexpr (count == 3) {
-      FillWords<2>(p);
-      FillWords<1>(p + 2);
-    } else {
-      using Word = RunWord<count>;
-      const Word fill = static_cast<Word>(colour_ * static_cast<Word>(0x01010101u));
-      std::memcpy(p, &fill, sizeof fill);
-    }
-  }
-  // count (1 to 4) pixels side by side at p, as one or two words.
-  template <int count>
-  bool PaintWords(std::uint8_t* p) const {
-    if constexpr (count == 3) {
-      return PaintWords<2>(p) | PaintWords<1>(p + 2);
-    } else {
-      using Word = RunWord<count>;
-      const Word fill = static_cast<Word>(colour_ * static_cast<Word>(0x01010101u));
-      Word was;
-      std::memcpy(&was, p, sizeof was);
-      const Word now = exclusiveOr_ ? static_cast<Word>(was ^ fill) : fill;
-      std::memcpy(p, &now, sizeof now);
-      return was != now;
-    }
-  }
 };
 
 struct DevicePixelCollector {
