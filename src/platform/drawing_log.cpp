@@ -267,10 +267,7 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
 
 void DrawingLog::Restart(DeviceCommand&& base) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (!alive_[i]) continue;
-    sparePixels_.Keep(entries_[i].command.pixels);
-    spareCorners_.Keep(entries_[i].command.corners);
-    spareImages_.Keep(entries_[i].command.image);
+    if (alive_[i]) Drop(i);
   }
   entries_.clear();
   alive_.clear();
@@ -282,8 +279,8 @@ void DrawingLog::Restart(DeviceCommand&& base) {
   openRegions_ = 0;
   Entry entry;
   bytes_ = BytesOf(base);
-  entry.command = std::move(base);
-  entries_.push_back(std::move(entry));
+  entry.slot = Store(std::move(base));
+  entries_.push_back(entry);
   alive_.push_back(true);
   live_ = 1;
   barrier_ = entries_.size();
@@ -318,17 +315,30 @@ bool DrawingLog::ReadSince(std::size_t index, const Reach& box) const {
 }
 
 void DrawingLog::Drop(std::size_t index) {
-  Entry& entry = entries_[index];
   if (!alive_[index]) return;
   alive_[index] = false;
   --live_;
   ++dead_;
-  bytes_ -= std::min(bytes_, BytesOf(entry.command));
-  entry.command.text.clear();
-  entry.command.text.shrink_to_fit();
-  sparePixels_.Keep(entry.command.pixels);
-  spareCorners_.Keep(entry.command.corners);
-  spareImages_.Keep(entry.command.image);
+  const std::uint32_t slot = entries_[index].slot;
+  DeviceCommand& command = commands_[slot];
+  bytes_ -= std::min(bytes_, BytesOf(command));
+  command.text.clear();
+  command.text.shrink_to_fit();
+  sparePixels_.Keep(command.pixels);
+  spareCorners_.Keep(command.corners);
+  spareImages_.Keep(command.image);
+  freeSlots_.push_back(slot);
+}
+
+std::uint32_t DrawingLog::Store(DeviceCommand&& command) {
+  if (freeSlots_.empty()) {
+    commands_.push_back(std::move(command));
+    return static_cast<std::uint32_t>(commands_.size() - 1);
+  }
+  const std::uint32_t slot = freeSlots_.back();
+  freeSlots_.pop_back();
+  commands_[slot] = std::move(command);
+  return slot;
 }
 
 void DrawingLog::Add(DeviceCommand&& command) {
@@ -467,21 +477,21 @@ void DrawingLog::Add(DeviceCommand&& command) {
     for (std::size_t i = entries_.size(); i-- > from;) {
       const Entry& other = entries_[i];
       if (!alive_[i]) continue;
-      if (other.command.exclusiveOr && other.command.colour == command.colour &&
-          other.key == entry.key && SameShape(other.command, command)) {
+      if (other.exclusiveOr && other.colour == command.colour && other.key == entry.key &&
+          SameShape(CommandOf(i), command)) {
         if (!ReadSince(i, entry.reach)) {
           Drop(i);
           return;
         }
         break;
       }
-      if (!other.command.exclusiveOr && meets(command, entry.reach, other.reach)) break;
+      if (!other.exclusiveOr && meets(command, entry.reach, other.reach)) break;
     }
   }
   if (!command.exclusiveOr && entry.covering) {
     const std::size_t found = lastOfKey_.Find(entry.key);
     if (found != ShapeIndex::kNone && alive_[found] &&
-        SameShape(entries_[found].command, command) && !ReadSince(found, entries_[found].reach)) {
+        SameShape(CommandOf(found), command) && !ReadSince(found, entries_[found].reach)) {
       Drop(found);
     }
     if (kind == Kind::Bar) DropCoveredBy(entry.reach);
@@ -490,7 +500,10 @@ void DrawingLog::Add(DeviceCommand&& command) {
   if (kind == Kind::TakeRegion) ++openRegions_;
   if ((kind == Kind::PutBack || kind == Kind::PaintChanged) && openRegions_ > 0) --openRegions_;
   bytes_ += BytesOf(command);
-  entries_.emplace_back(std::move(command), entry.key, entry.reach, entry.covering);
+  const bool exclusiveOr = command.exclusiveOr;
+  const std::uint8_t colour = command.colour;
+  entries_.push_back({entry.key, entry.reach, Store(std::move(command)), entry.covering,
+                      exclusiveOr, colour});
   alive_.push_back(true);
   ++live_;
   if (entries_.back().covering) {
@@ -499,7 +512,7 @@ void DrawingLog::Add(DeviceCommand&& command) {
     Place(entries_.size() - 1, reach);
   }
   if (ReadsScreen(kind)) {
-    const DeviceCommand& c = entries_.back().command;
+    const DeviceCommand& c = CommandOf(entries_.size() - 1);
     Reach read;
     switch (kind) {
       case Kind::TakeRegion:
@@ -554,7 +567,7 @@ void DrawingLog::Compact() {
   std::vector<std::size_t> moved(entries_.size() + 1);
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     moved[i] = kept.size();
-    if (alive_[i]) kept.push_back(std::move(entries_[i]));
+    if (alive_[i]) kept.push_back(entries_[i]);
   }
   moved[entries_.size()] = kept.size();
   entries_ = std::move(kept);

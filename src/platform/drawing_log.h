@@ -42,7 +42,7 @@ class DrawingLog {
   template <class Visit>
   void ForEach(Visit visit) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (alive_[i]) visit(entries_[i].command);
+      if (alive_[i]) visit(commands_[entries_[i].slot]);
     }
   }
 
@@ -51,14 +51,14 @@ class DrawingLog {
   struct Reach {
     long long left = 0, top = 0, right = -1, bottom = -1;
   };
+  // What the log looks at while it searches, in order; the command itself is in its slot.
   struct Entry {
-    Entry() = default;
-    Entry(DeviceCommand&& commandIn, std::uint64_t keyIn, Reach reachIn, bool coveringIn)
-        : command(std::move(commandIn)), key(keyIn), reach(reachIn), covering(coveringIn) {}
-    DeviceCommand command;
     std::uint64_t key = 0;
     Reach reach;
+    std::uint32_t slot = 0;
     bool covering = false;  // may be dropped for a later command that covers it
+    bool exclusiveOr = false;
+    std::uint8_t colour = 0;
   };
   struct Placed {
     std::size_t index;
@@ -71,6 +71,10 @@ class DrawingLog {
   static Reach TextInk(const StrokedFont& font, TextScale scale, long long left, long long top,
                        const std::string& text);
   void Drop(std::size_t index);
+  // A slot for the command, a dropped command's when there is one, so that the commands of a
+  // drag, which drops about as many as it adds, are written into memory the cache holds.
+  std::uint32_t Store(DeviceCommand&& command);
+  const DeviceCommand& CommandOf(std::size_t index) const { return commands_[entries_[index].slot]; }
   void ForgetReads();
   void Compact();
   // Whether a command after index read anything of the box.
@@ -135,6 +139,8 @@ class DrawingLog {
   };
 
   std::vector<Entry> entries_;
+  std::vector<DeviceCommand> commands_;  // by slot
+  std::vector<std::uint32_t> freeSlots_;
   // Whether each entry is still drawn again, apart from the entries so that a search through
   // many of them stays in the cache.
   std::vector<std::uint8_t> alive_;
