@@ -232,6 +232,8 @@ int DrawingLog::BucketOf(long long x, long long y) {
 void DrawingLog::Place(std::size_t index, const Reach& reach) {
   if (reach.right - reach.left >= kLargeSize || reach.bottom - reach.top >= kLargeSize) {
     large_.push_back({index, reach});
+  } else if (reach.right - reach.left < kTinySize && reach.bottom - reach.top < kTinySize) {
+    tinyBuckets_[BucketOf(reach.left, reach.top)].push_back({index, reach});
   } else {
     buckets_[BucketOf(reach.left, reach.top)].push_back({index, reach});
   }
@@ -249,16 +251,23 @@ void DrawingLog::DropCoveredBy(const Reach& bar) {
           Drop(placed.index);
           continue;
         }
+        // Read since, or before the barrier: reads are never forgotten but with all before
+        // them, so it stays for good, and no later bar need look at it again.
+        entries_[placed.index].covering = false;
+        continue;
       }
       if (&placedHere[kept] != &placed) placedHere[kept] = placed;
       ++kept;
     }
     placedHere.resize(kept);
   };
+  // Only a bar as large holds an entry that is not tiny.
+  const bool holdsMore = bar.right - bar.left >= kTinySize || bar.bottom - bar.top >= kTinySize;
   const int first = BucketOf(bar.left, bar.top), last = BucketOf(bar.right, bar.bottom);
   for (int row = first / kBucketColumns; row <= last / kBucketColumns; ++row) {
     for (int column = first % kBucketColumns; column <= last % kBucketColumns; ++column) {
-      sweep(buckets_[row * kBucketColumns + column]);
+      sweep(tinyBuckets_[row * kBucketColumns + column]);
+      if (holdsMore) sweep(buckets_[row * kBucketColumns + column]);
     }
   }
   // Only a bar as large holds a large entry.
@@ -273,6 +282,7 @@ void DrawingLog::Restart(DeviceCommand&& base) {
   alive_.clear();
   ForgetReads();
   for (auto& bucket : buckets_) bucket.clear();
+  for (auto& bucket : tinyBuckets_) bucket.clear();
   large_.clear();
   lastOfKey_.Clear();
   live_ = dead_ = bytes_ = 0;
@@ -583,6 +593,7 @@ void DrawingLog::Compact() {
   dead_ = 0;
   lastOfKey_.Clear();
   for (auto& bucket : buckets_) bucket.clear();
+  for (auto& bucket : tinyBuckets_) bucket.clear();
   large_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].covering) continue;

@@ -56,7 +56,8 @@ class DrawingLog {
     std::uint64_t key = 0;
     Reach reach;
     std::uint32_t slot = 0;
-    bool covering = false;  // may be dropped for a later command that covers it
+    // May be dropped for a later command that covers it; false once found to stay for good.
+    bool covering = false;
     bool exclusiveOr = false;
     std::uint8_t colour = 0;
   };
@@ -89,6 +90,10 @@ class DrawingLog {
   // Entries this many pixels across or more are kept apart from the buckets: only a bar as
   // large can hold them, and the many small bars need not pass them.
   static constexpr long long kLargeSize = 64;
+  // Entries less than this many pixels across both ways (point markers) have buckets of their
+  // own: the many bars that erase markers are as small, and need not pass the texts and
+  // lines around them, which they cannot hold.
+  static constexpr long long kTinySize = 8;
   void Place(std::size_t index, const Reach& reach);
 
   // Spare buffers by the power of two below their capacity: any in the class of the power at
@@ -156,6 +161,8 @@ class DrawingLog {
   std::vector<std::size_t> lastReadInRow_ = std::vector<std::size_t>(kBucketRows);
   std::size_t lastRead_ = 0;  // the last of all
   std::vector<std::vector<Placed>> buckets_ =
+      std::vector<std::vector<Placed>>(kBucketColumns * kBucketRows);
+  std::vector<std::vector<Placed>> tinyBuckets_ =
       std::vector<std::vector<Placed>>(kBucketColumns * kBucketRows);
   std::vector<Placed> large_;
   // Reads kept past this many start a new barrier, so that they do not grow without end.

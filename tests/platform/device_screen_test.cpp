@@ -381,6 +381,29 @@ TEST(DeviceScreen, APolylineGoesFromTheLogOnlyForTheSamePolyline) {
   EXPECT_EQ(DeviceBlockMismatch(rescaled.screen, rescaled.device), "");
 }
 
+TEST(DeviceScreen, WhatATakenRegionHoldsStaysUnderEveryBarDrawnOverIt) {
+  // A marker, then a region taken over it, many bars over the marker, and the region put
+  // back: the marker comes back, so it must be drawn again at another scale however many
+  // bars came over it, while each bar but the last goes.
+  DeviceFixture rescaled(1), fromTheStart(2.5);
+  for (DeviceFixture* f : {&rescaled, &fromTheStart}) {
+    Graphics& g = f->graphics;
+    g.SetFillStyle(FillStyle::Solid, 14);
+    g.Bar(100, 100, 102, 102);
+    const ScreenRegion region = g.TakeRegion(95, 95, 110, 110);
+    for (int i = 0; i < 40; ++i) {
+      g.SetFillStyle(FillStyle::Solid, i % 2 == 0 ? 0 : 12);
+      g.Bar(100, 100, 102, 102);
+    }
+    g.PutBack(region, [](int, int) { return true; });
+  }
+  EXPECT_EQ(rescaled.screen.Get(101, 101), 14);
+  EXPECT_LT(rescaled.device.Log().Commands(), 10u);
+  rescaled.device.SetScale(2.5);
+  EXPECT_TRUE(rescaled.Pixels() == fromTheStart.Pixels());
+  EXPECT_EQ(DeviceBlockMismatch(rescaled.screen, rescaled.device), "");
+}
+
 TEST(DeviceScreen, SmallTextIsTheSameShapeWhereverItStands) {
   for (double k : {1.5, 2.25, 3.0}) {
     SCOPED_TRACE(k);
