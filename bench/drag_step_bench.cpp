@@ -10,6 +10,8 @@
 // compared on it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "bench_figure.h"
 
 namespace gyro {
@@ -87,6 +89,31 @@ BENCHMARK(BM_DragStepMidpointChainRecomputed)
     ->Arg(14)
     ->Arg(18)
     ->Unit(benchmark::kMicrosecond);
+
+// A drag that goes somewhere: each step a new place round a small circle, so that what the
+// drawing log keeps grows as it does in the window, until it starts again from a picture.
+// The steps alone are counted, as above, in a function of their own.
+[[gnu::noinline]] void LongDragSteps(PointObject* dragged, int steps) {
+  const ExtComplex start = dragged->StoredPosition();
+  for (int step = 1; step <= steps; ++step) {
+    const double angle = step * 0.0137;
+    dragged->SetPosition(CAdd(start, Z(0.05 * std::cos(angle) - 0.05, 0.05 * std::sin(angle))));
+  }
+}
+
+void BM_LongDragSpokeFigure(benchmark::State& state) {
+  Figure figure;
+  PointObject* dragged = figure.LoadSpokes(1000, state);
+  if (dragged == nullptr) return;
+  const auto steps = static_cast<int>(state.range(0));
+  for (auto _ : state) LongDragSteps(dragged, steps);
+  state.counters["steps"] = steps;
+  state.counters["per step"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+  state.counters["log commands"] = static_cast<double>(figure.platform.device.Log().Commands());
+}
+BENCHMARK(BM_LongDragSpokeFigure)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gyro
