@@ -232,9 +232,9 @@ void Graphics::FillSpan(int y, int x1, int x2) {
 }
 
 void Graphics::Bar(int x1, int y1, int x2, int y2) {
-  std::vector<Span> spans;
-  BarSpans(x1, y1, x2, y2, spans);
-  for (const Span& span : spans) FillSpan(span.y, span.x1, span.x2);
+  barSpans_.clear();
+  BarSpans(x1, y1, x2, y2, barSpans_);
+  for (const Span& span : barSpans_) FillSpan(span.y, span.x1, span.x2);
   DeviceCommand command = Command(DeviceCommandKind::Bar);
   command.exclusiveOr = false;
   command.number[0] = x1, command.number[1] = y1, command.number[2] = x2, command.number[3] = y2;

@@ -196,6 +196,7 @@ class Graphics {
   HorizontalJustify horizontal_ = HorizontalJustify::Left;
   VerticalJustify vertical_ = VerticalJustify::Top;
   std::vector<int> outline_;  // kept between outlines, so that drawing one allocates nothing
+  std::vector<Span> barSpans_;  // likewise between bars
 };
 
 }  // namespace gyro
