@@ -75,7 +75,9 @@ class DrawingLog {
   // A slot for the command, a dropped command's when there is one, so that the commands of a
   // drag, which drops about as many as it adds, are written into memory the cache holds.
   std::uint32_t Store(DeviceCommand&& command);
-  const DeviceCommand& CommandOf(std::size_t index) const { return commands_[entries_[index].slot]; }
+  const DeviceCommand& CommandOf(std::size_t index) const {
+    return commands_[entries_[index].slot];
+  }
   void ForgetReads();
   void Compact();
   // Whether a command after index read anything of the box.
