@@ -57,6 +57,13 @@ inline std::size_t DescendantCount(ConstructionObject* object) {
   return seen.size();
 }
 
+// Step `step` (from 1) of a drag that goes somewhere: round a small circle from start, a new
+// place each step, as a pointer drags in the window.
+inline ExtComplex CirclingPlace(const ExtComplex& start, int step) {
+  const double angle = step * 0.0137;
+  return CAdd(start, Z(0.05 * std::cos(angle) - 0.05, 0.05 * std::sin(angle)));
+}
+
 // The working screen on the scripted backend, and an object list to build on.
 // Moves the point back and forth by a pointer's step, once per iteration, as a drag does on
 // every poll.

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 
 #include "bench_figure.h"
 
@@ -38,10 +37,7 @@ void BM_LongDragSpokeFigureAtScale(benchmark::State& state) {
   const auto steps = static_cast<int>(state.range(0));
   double setScaleMilliseconds = 0;
   for (auto _ : state) {
-    for (int step = 1; step <= steps; ++step) {
-      const double angle = step * 0.0137;
-      dragged->SetPosition(CAdd(start, Z(0.05 * std::cos(angle) - 0.05, 0.05 * std::sin(angle))));
-    }
+    for (int step = 1; step <= steps; ++step) dragged->SetPosition(CirclingPlace(start, step));
     const auto before = std::chrono::steady_clock::now();
     device.SetScale(1.5);
     device.SetScale(3);

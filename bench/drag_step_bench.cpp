@@ -10,8 +10,6 @@
 // compared on it.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "bench_figure.h"
 
 namespace gyro {
@@ -95,10 +93,7 @@ BENCHMARK(BM_DragStepMidpointChainRecomputed)
 // The steps alone are counted, as above, in a function of their own.
 [[gnu::noinline]] void LongDragSteps(PointObject* dragged, int steps) {
   const ExtComplex start = dragged->StoredPosition();
-  for (int step = 1; step <= steps; ++step) {
-    const double angle = step * 0.0137;
-    dragged->SetPosition(CAdd(start, Z(0.05 * std::cos(angle) - 0.05, 0.05 * std::sin(angle))));
-  }
+  for (int step = 1; step <= steps; ++step) dragged->SetPosition(CirclingPlace(start, step));
 }
 
 void BM_LongDragSpokeFigure(benchmark::State& state) {
