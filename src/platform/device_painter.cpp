@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/flood_region.h"
 #include "platform/screen_region.h"
@@ -311,13 +310,8 @@ void DevicePainter::TakeRegion(const DeviceCommand& c) {
   region.box = BlockBox(n[0], n[1], n[2], n[3]);
   region.pixels.clear();
   if (region.box.Empty()) return;
-  const std::size_t width = static_cast<std::size_t>(region.box.right - region.box.left + 1);
-  region.pixels.resize(width * static_cast<std::size_t>(region.box.bottom - region.box.top + 1));
-  std::uint8_t* into = region.pixels.data();
-  for (int y = region.box.top; y <= region.box.bottom; ++y, into += width) {
-    std::memcpy(into, pixels_.data() + static_cast<std::size_t>(y) * grid_.width + region.box.left,
-                width);
-  }
+  CopyBox(pixels_.data(), static_cast<std::size_t>(grid_.width), region.box.left, region.box.top,
+          region.box.right, region.box.bottom, region.pixels);
 }
 
 void DevicePainter::Restore(const DeviceCommand& c, bool paint) {

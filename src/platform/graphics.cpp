@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 #include "platform/flood_region.h"
@@ -425,14 +424,8 @@ void Graphics::TakeRegion(int left, int top, int right, int bottom, ScreenRegion
     region.right = region.left - 1;
     return;
   }
-  const Framebuffer::Pixels& pixels = screen_.pixels();
-  const std::size_t width = static_cast<std::size_t>(region.right - region.left + 1);
-  region.pixels.resize(width * static_cast<std::size_t>(region.bottom - region.top + 1));
-  std::uint8_t* into = region.pixels.data();
-  for (int y = region.top; y <= region.bottom; ++y, into += width) {
-    std::memcpy(into, pixels.data() + static_cast<std::size_t>(y) * kScreenWidth + region.left,
-                width);
-  }
+  CopyBox(screen_.pixels().data(), kScreenWidth, region.left, region.top, region.right,
+          region.bottom, region.pixels);
   DeviceCommand command = Command(DeviceCommandKind::TakeRegion);
   command.number[0] = region.left, command.number[1] = region.top;
   command.number[2] = region.right, command.number[3] = region.bottom;

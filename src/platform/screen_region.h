@@ -1,7 +1,9 @@
 #pragma once
 // A box of the screen as it was when taken, so that pixels of it can be put back later, on
 // the logical screen and, pixel for pixel at its own resolution, on the device screen.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace gyro {
@@ -19,6 +21,18 @@ struct ScreenRegion {
     return pixels[static_cast<std::size_t>(y - top) * (right - left + 1) + (x - left)];
   }
 };
+
+// The box from (left, top) to (right, bottom), both included and on the screen, copied row by
+// row out of a screen width pixels across into pixels, whose buffer is used again.
+inline void CopyBox(const std::uint8_t* screen, std::size_t width, int left, int top, int right,
+                    int bottom, std::vector<std::uint8_t>& pixels) {
+  const std::size_t across = static_cast<std::size_t>(right - left + 1);
+  pixels.resize(across * static_cast<std::size_t>(bottom - top + 1));
+  std::uint8_t* into = pixels.data();
+  for (int y = top; y <= bottom; ++y, into += across) {
+    std::memcpy(into, screen + static_cast<std::size_t>(y) * width + left, across);
+  }
+}
 
 // One row of a region's pixels back from its copy: the count pixels at row, each that has
 // changed since the copy was taken set to what it was or, with kPaint, to colour. Answers
